@@ -1,0 +1,28 @@
+// The pictures and the icon the program carries, by name, and their decoding.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "map/picture.h"
+
+namespace hydrelle {
+
+// The GIF bytes of the picture shown by the layer `nom` ("Fond", "Adour_B", "QuivaneRouge");
+// empty if the program carries no such picture.
+std::span<const std::uint8_t> donneesImage(std::string_view nom);
+
+// That picture decoded; empty if it is not carried or cannot be decoded. Usable as the
+// picture provider of the map (each call decodes again).
+std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom);
+
+// The names of every picture carried.
+std::vector<std::string_view> nomsImages();
+
+// The program's icon (.ico bytes); empty if it is not carried.
+std::span<const std::uint8_t> donneesIcone();
+
+}  // namespace hydrelle

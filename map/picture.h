@@ -1,0 +1,34 @@
+// A decoded indexed picture: palette, one index per pixel, optional transparent entry.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "map/couleurs.h"
+
+namespace hydrelle {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Couleur> palette;        // 0x00BBGGRR per colour-table entry
+    std::vector<std::uint8_t> pixels;    // row-major palette indices, width * height
+    std::optional<int> transparentIndex;
+
+    // Colour-table entry of pixel (x, y); a transparent pixel answers its table colour.
+    // Any point outside the picture answers HorsImage.
+    Couleur pixel(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return HorsImage;
+        return palette[pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                              static_cast<std::size_t>(x)]];
+    }
+
+    bool estTransparent(int x, int y) const {
+        return transparentIndex &&
+               pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)] == *transparentIndex;
+    }
+};
+
+}  // namespace hydrelle

@@ -1,0 +1,48 @@
+// The light follows only the pictures: a river lights when the pointer is exactly on its line
+// on the background, and stays lit while its blue stroke lies within the search window.
+#include "map/survol.h"
+
+namespace hydrelle {
+
+namespace {
+
+bool bleuDansFenetre(const Scene& scene, LayerId bleue, Point centre, int rayon, Couleur bleu) {
+    for (int x = centre.x - rayon; x <= centre.x + rayon; ++x)
+        for (int y = centre.y - rayon; y <= centre.y + rayon; ++y)
+            if (scene.pixel(bleue, x, y) == bleu) return true;
+    return false;
+}
+
+}  // namespace
+
+void GererSurvol(Scene& scene, const TableControles& table, const EtatJeu& etat, int index, int x, int y) {
+    const Rect& origine = scene.layer(table[slot::Bleue + index]).rect;
+    const Point p{x + origine.left, y + origine.top};
+    const int n = etat.NbRivieres;
+
+    if (scene.pixel(table[slot::FondSonde], p.x, p.y) == etat.CouleurRiviereFond) {
+        // Never stops early: with several matches the highest index would stay lit.
+        for (int i = 1; i <= n; ++i) {
+            const LayerId bleue = table[i + slot::Bleue];
+            const Rect& r = scene.layer(bleue).rect;
+            if (scene.pixel(bleue, p.x - r.left, p.y - r.top) != etat.CouleurRiviereBleue) continue;
+            if (scene.layer(table[i + slot::Verte]).visible || scene.layer(table[i + slot::Rouge]).visible)
+                continue;
+            scene.setVisible(bleue, true);
+            scene.raise(bleue);
+            for (int j = 1; j <= n; ++j)
+                if (j != i) scene.setVisible(table[j + slot::Bleue], false);
+        }
+    }
+
+    for (int k = 1; k <= n; ++k) {
+        const LayerId bleue = table[k + slot::Bleue];
+        const Layer& l = scene.layer(bleue);
+        if (!l.visible) continue;
+        const Point centre{p.x - l.rect.left, p.y - l.rect.top};
+        if (!bleuDansFenetre(scene, bleue, centre, etat.RayonSurvol, etat.CouleurRiviereBleue))
+            scene.setVisible(bleue, false);
+    }
+}
+
+}  // namespace hydrelle

@@ -1,0 +1,161 @@
+// Byte-level GIF block reader and giflib decoding helper for the tests.
+#include "gif_structure.h"
+
+#include <gif_lib.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace hydrelle::tests {
+
+namespace {
+
+class Curseur {
+public:
+    explicit Curseur(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    std::uint8_t octet() {
+        if (pos_ >= bytes_.size()) {
+            throw std::runtime_error("GIF truncated");
+        }
+        return bytes_[pos_++];
+    }
+    int mot() {
+        const int lo = octet();
+        return lo | (octet() << 8);
+    }
+    void sauter(std::size_t n) {
+        if (bytes_.size() - pos_ < n) {
+            throw std::runtime_error("GIF truncated");
+        }
+        pos_ += n;
+    }
+    void sauterSousBlocs() {
+        for (std::uint8_t n = octet(); n != 0; n = octet()) {
+            sauter(n);
+        }
+    }
+    std::size_t reste() const { return bytes_.size() - pos_; }
+
+private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t pos_ = 0;
+};
+
+struct Source {
+    const std::vector<std::uint8_t>* bytes;
+    std::size_t pos;
+};
+
+int lireDepuisMemoire(GifFileType* gif, GifByteType* dest, int length) {
+    auto* src = static_cast<Source*>(gif->UserData);
+    const std::size_t wanted = static_cast<std::size_t>(length);
+    const std::size_t n = std::min(wanted, src->bytes->size() - src->pos);
+    std::memcpy(dest, src->bytes->data() + src->pos, n);
+    src->pos += n;
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+StructureGif lireStructure(const std::vector<std::uint8_t>& bytes) {
+    StructureGif s;
+    Curseur c(bytes);
+    for (int i = 0; i < 6; ++i) {
+        s.signature.push_back(static_cast<char>(c.octet()));
+    }
+    s.width = c.mot();
+    s.height = c.mot();
+    const std::uint8_t packed = c.octet();
+    s.globalTable = (packed & 0x80) != 0;
+    s.colourResolutionField = (packed >> 4) & 0x07;
+    s.sortFlag = (packed & 0x08) != 0;
+    s.tableSizeField = packed & 0x07;
+    s.backgroundIndex = c.octet();
+    s.aspectByte = c.octet();
+    if (s.globalTable) {
+        for (int i = 0; i < 3 << (s.tableSizeField + 1); ++i) {
+            s.globalTableBytes.push_back(c.octet());
+        }
+    }
+    for (;;) {
+        const std::uint8_t introducer = c.octet();
+        if (introducer == 0x3B) {
+            s.trailer = true;
+            s.bytesAfterTrailer = c.reste();
+            return s;
+        }
+        if (introducer == 0x21) {
+            const std::uint8_t label = c.octet();
+            if (label == 0xF9) {
+                if (c.octet() != 4) {
+                    throw std::runtime_error("graphic control block size is not 4");
+                }
+                ControleGraphique g;
+                const std::uint8_t flags = c.octet();
+                g.disposal = (flags >> 2) & 0x07;
+                g.userInput = (flags & 0x02) != 0;
+                g.transparencyFlag = (flags & 0x01) != 0;
+                g.delay = c.mot();
+                g.transparentIndex = c.octet();
+                if (c.octet() != 0) {
+                    throw std::runtime_error("graphic control block not terminated");
+                }
+                s.graphicControls.push_back(g);
+            } else {
+                s.otherExtensionLabels.push_back(label);
+                c.sauterSousBlocs();
+            }
+        } else if (introducer == 0x2C) {
+            ImageGif im;
+            im.left = c.mot();
+            im.top = c.mot();
+            im.width = c.mot();
+            im.height = c.mot();
+            const std::uint8_t flags = c.octet();
+            im.localTable = (flags & 0x80) != 0;
+            im.interlaced = (flags & 0x40) != 0;
+            if (im.localTable) {
+                c.sauter(static_cast<std::size_t>(3 << ((flags & 0x07) + 1)));
+            }
+            im.minCodeSize = c.octet();
+            c.sauterSousBlocs();
+            s.images.push_back(im);
+        } else {
+            throw std::runtime_error("unknown GIF block introducer " + std::to_string(introducer));
+        }
+    }
+}
+
+PixelsGif decoderPixels(const std::vector<std::uint8_t>& bytes) {
+    Source src{&bytes, 0};
+    int error = 0;
+    GifFileType* gif = DGifOpen(&src, lireDepuisMemoire, &error);
+    if (gif == nullptr) {
+        throw std::runtime_error(std::string("DGifOpen: ") + GifErrorString(error));
+    }
+    if (DGifSlurp(gif) == GIF_ERROR || gif->ImageCount < 1) {
+        const std::string why = GifErrorString(gif->Error) != nullptr ? GifErrorString(gif->Error) : "no image";
+        DGifCloseFile(gif, &error);
+        throw std::runtime_error("DGifSlurp: " + why);
+    }
+    PixelsGif p;
+    const SavedImage& image = gif->SavedImages[0];
+    p.width = image.ImageDesc.Width;
+    p.height = image.ImageDesc.Height;
+    const auto area = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
+    p.indices.assign(image.RasterBits, image.RasterBits + area);
+    DGifCloseFile(gif, &error);
+    return p;
+}
+
+std::vector<std::uint8_t> lireFichier(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + path);
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace hydrelle::tests
