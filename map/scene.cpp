@@ -97,6 +97,8 @@ void Scene::setCaption(LayerId id, std::string caption) {
     resizeToCaption(l);
 }
 
+void Scene::fitToCaption(LayerId id) { resizeToCaption(layers_[index(id)]); }
+
 void Scene::setColor(LayerId id, Couleur color) {
     Layer& l = layers_[index(id)];
     if (l.color == color) return;

@@ -86,6 +86,7 @@ public:
     void raise(LayerId id);  // to the top of the stacking order
     void lower(LayerId id);  // to the bottom
     void setCaption(LayerId id, std::string caption);
+    void fitToCaption(LayerId id);  // sizes a label to its caption with the measure, if any
     void setColor(LayerId id, Couleur color);
     void setTransparent(LayerId id, bool transparent);
     void setWindowedVisible(int id, bool visible);

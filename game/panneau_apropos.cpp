@@ -1,0 +1,77 @@
+// Each credit is a red and a green picture at the same place: the higher shown one is seen.
+// Moving onto the green one raises the red; moving on the bare panel puts every credit to rest.
+#include "game/panneau_apropos.h"
+
+#include <string>
+
+#include "game/liens.h"
+
+namespace hydrelle {
+
+namespace {
+
+Layer etiquette(std::string_view nom, std::string_view texte, Point coin, int largeur) {
+    Layer l;
+    l.name = std::string(nom);
+    l.kind = LayerKind::Label;
+    l.rect = {coin.x, coin.y, largeur, 16};
+    l.caption = std::string(texte);
+    l.color = clBlue;
+    l.transparent = false;
+    l.font.height = -13;
+    l.font.color = clAqua;
+    return l;
+}
+
+}  // namespace
+
+PanneauApropos::PanneauApropos(const FournisseurImages& images, OuvreurLiens ouvrir, const TextMeasure* mesure)
+    : scene_(mesure), ouvrir_(std::move(ouvrir)) {
+    elvarde_ = creer("Elvarde", {24, 80, 233, 17}, images, LienFondCarte, true);
+    quivane_ = creer("Quivane", {88, 16, 105, 17}, images, LienAuteur, false);
+    torbanel_ = creer("Torbanel", {101, 120, 89, 17}, images, LienIdee, false);
+
+    // Labels are sized to their text; the widths stand for the window's design font.
+    for (const Layer& l : {etiquette("Auteur", "Auteur :", {8, 8}, 44),
+                           etiquette("Real", "Réalisation sous Zephrane v4.0", {40, 32}, 190),
+                           etiquette("LeFond", "Le fond de carte provient du site d'Elvarde", {5, 61}, 265),
+                           etiquette("Dapres", "D'après une idée originale de:", {48, 102}, 180)}) {
+        scene_.fitToCaption(scene_.add(l));
+    }
+    retour_ = scene_.addWindowed({"Retour", {107, 144, 75, 25}, true});
+    scene_.takeDirty();
+}
+
+PanneauApropos::Credit PanneauApropos::creer(std::string_view nom, Rect rect, const FournisseurImages& images,
+                                             std::string_view lien, bool avecFenetre) {
+    Credit c{};
+    for (const char* couleur : {"Rouge", "Vert"}) {
+        Layer l;
+        l.name = std::string(nom) + couleur;
+        l.rect = rect;
+        if (images) l.picture = images(l.name);
+        (couleur[0] == 'R' ? c.rouge : c.vert) = scene_.add(std::move(l));
+    }
+    scene_.setOnClick(c.rouge, [this, lien, avecFenetre] { ouvrir_(lien, avecFenetre); });
+    scene_.setOnMove(c.vert, [this, rouge = c.rouge](int, int) {
+        scene_.raise(rouge);
+        scene_.setVisible(rouge, true);
+    });
+    return c;
+}
+
+void PanneauApropos::Panel2MouseMove() {
+    for (const Credit& c : {quivane_, elvarde_, torbanel_}) {
+        if (scene_.layer(c.rouge).visible) scene_.raise(c.vert);
+        scene_.setVisible(c.vert, true);
+        scene_.setVisible(c.rouge, false);
+    }
+}
+
+void PanneauApropos::pointerMove(Point p) {
+    if (scene_.pointerMove(p).kind == Receiver::Kind::Nobody &&
+        Rect{0, 0, RectPanneau.width, RectPanneau.height}.contient(p))
+        Panel2MouseMove();
+}
+
+}  // namespace hydrelle

@@ -1,0 +1,48 @@
+// The about panel: credits as link pictures that turn red under the pointer and open their
+// link on a click. Its own small scene, in the panel's coordinates; it changes nothing in the game.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/plateau.h"
+#include "map/scene.h"
+
+namespace hydrelle {
+
+// Asks the desktop to open a link; `avecFenetre` tells whether the main window owns the request.
+using OuvreurLiens = std::function<void(std::string_view lien, bool avecFenetre)>;
+
+class PanneauApropos {
+public:
+    static constexpr Rect RectPanneau{136, 224, 281, 177};
+
+    PanneauApropos(const FournisseurImages& images, OuvreurLiens ouvrir, const TextMeasure* mesure = nullptr);
+    PanneauApropos(const PanneauApropos&) = delete;
+    PanneauApropos& operator=(const PanneauApropos&) = delete;
+
+    Scene& scene() { return scene_; }
+    const Scene& scene() const { return scene_; }
+    int Retour() const { return retour_; }
+
+    // A pointer move on the panel's bare surface: every credit comes to rest.
+    void Panel2MouseMove();
+
+    // Pointer events in panel coordinates; a move that no child takes reaches the panel itself.
+    void pointerMove(Point p);
+
+private:
+    struct Credit {
+        LayerId rouge;
+        LayerId vert;
+    };
+    Credit creer(std::string_view nom, Rect rect, const FournisseurImages& images, std::string_view lien,
+                 bool avecFenetre);
+
+    Scene scene_;
+    OuvreurLiens ouvrir_;
+    Credit quivane_{}, elvarde_{}, torbanel_{};
+    int retour_ = -1;
+};
+
+}  // namespace hydrelle

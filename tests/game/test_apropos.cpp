@@ -1,0 +1,85 @@
+// The about panel's credits: green at rest, red under the pointer, links opened on a click.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/liens.h"
+#include "game/panneau_apropos.h"
+
+namespace hydrelle {
+namespace {
+
+struct Apropos : ::testing::Test {
+    std::vector<std::pair<std::string, bool>> ouverts;
+    PanneauApropos panneau{{}, [this](std::string_view lien, bool fenetre) { ouverts.emplace_back(lien, fenetre); }};
+
+    // The name of the credit picture seen at a point: the higher shown one.
+    std::string vu(Point p) {
+        const Receiver r = panneau.scene().receiverAt(p);
+        return r.kind == Receiver::Kind::Layer ? panneau.scene().layer(r.id).name : "";
+    }
+    void cliquer(Point p) {
+        panneau.scene().pointerPress(p);
+        panneau.scene().pointerRelease(p);
+    }
+};
+
+constexpr Point SurQuivane{90, 20}, SurElvarde{30, 85}, SurTorbanel{110, 125}, SurLeFond{10, 150};
+
+TEST_F(Apropos, CreditsStartGreenAndTurnRedUnderThePointer) {
+    EXPECT_EQ(vu(SurQuivane), "QuivaneVert");
+    EXPECT_EQ(vu(SurElvarde), "ElvardeVert");
+    panneau.pointerMove(SurQuivane);
+    EXPECT_EQ(vu(SurQuivane), "QuivaneRouge");
+    EXPECT_EQ(vu(SurElvarde), "ElvardeVert");
+    // The four columns beyond the 101-pixel picture still belong to the credit.
+    panneau.pointerMove(SurLeFond);
+    panneau.pointerMove({190, 20});
+    EXPECT_EQ(vu(SurQuivane), "QuivaneRouge");
+}
+
+TEST_F(Apropos, TheBarePanelPutsEveryCreditToRest) {
+    panneau.pointerMove(SurQuivane);
+    panneau.pointerMove(SurTorbanel);  // jumping between credits leaves both red
+    EXPECT_EQ(vu(SurQuivane), "QuivaneRouge");
+    EXPECT_EQ(vu(SurTorbanel), "TorbanelRouge");
+    panneau.pointerMove(SurLeFond);
+    for (Point p : {SurQuivane, SurElvarde, SurTorbanel}) EXPECT_EQ(vu(p).substr(vu(p).size() - 4), "Vert");
+    const auto pile = panneau.scene().stackingNames();
+    panneau.pointerMove(SurLeFond);  // at rest already: nothing moves
+    EXPECT_EQ(panneau.scene().stackingNames(), pile);
+}
+
+TEST_F(Apropos, OnlyARedCreditOpensItsLink) {
+    cliquer(SurElvarde);
+    EXPECT_TRUE(ouverts.empty());
+    struct Cas {
+        Point p;
+        std::string_view lien;
+        bool fenetre;
+    };
+    for (const Cas& c : {Cas{SurQuivane, LienAuteur, false}, Cas{SurElvarde, LienFondCarte, true},
+                         Cas{SurTorbanel, LienIdee, false}}) {
+        ouverts.clear();
+        panneau.pointerMove(c.p);
+        cliquer(c.p);
+        ASSERT_EQ(ouverts.size(), 1u);
+        EXPECT_EQ(ouverts[0].first, c.lien);
+        EXPECT_EQ(ouverts[0].second, c.fenetre);
+    }
+    ouverts.clear();
+    panneau.scene().pointerPress(SurTorbanel);
+    panneau.scene().pointerRelease(SurLeFond);
+    EXPECT_TRUE(ouverts.empty());
+}
+
+TEST_F(Apropos, LabelsAndButtonTakeThePointerAwayFromThePanel) {
+    panneau.pointerMove(SurQuivane);
+    panneau.pointerMove({10, 10});    // the label "Auteur :"
+    panneau.pointerMove({110, 150});  // the button Retour
+    EXPECT_EQ(vu(SurQuivane), "QuivaneRouge");
+}
+
+}  // namespace
+}  // namespace hydrelle
