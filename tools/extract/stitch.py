@@ -13,7 +13,7 @@ import math
 import sys
 from collections import defaultdict
 
-REGION = (-6.0, 10.5, 41.0, 52.0)
+REGION = (-5.6, 10.0, 41.0, 51.7)
 
 
 def read_gmt(path):

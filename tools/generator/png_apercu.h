@@ -1,0 +1,13 @@
+// A minimal PNG writer (8-bit RGB, zlib), for the preview of the lit map.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace hydrelle::outils {
+
+// rgb holds width * height * 3 bytes, row-major. Throws std::runtime_error on failure.
+void ecrirePng(const std::filesystem::path& fichier, int largeur, int hauteur, const std::vector<std::uint8_t>& rgb);
+
+}  // namespace hydrelle::outils
