@@ -20,11 +20,11 @@ namespace hydrelle {
 using FournisseurImages = std::function<std::shared_ptr<const Picture>(std::string_view)>;
 
 struct OptionsPlateau {
-    FournisseurImages images;
+    FournisseurImages images{};
     Horloge horloge = horlogeSysteme;
     const TextMeasure* mesure = nullptr;
     // Told each new caption of the button Commencer.
-    std::function<void(std::string_view)> legendeCommencer;
+    std::function<void(std::string_view)> legendeCommencer{};
 };
 
 class Plateau {
