@@ -23,7 +23,7 @@ struct TexteMonochrome {
 };
 
 // Monochrome hinting, hinted advances, no kerning: the letters sit on whole pixels as a system
-// font of small size would. The text is taken as Latin-1-free ASCII. Throws std::runtime_error
+// font of small size would. Each char is one character code (ASCII). Throws std::runtime_error
 // when the font cannot be read or a glyph is missing.
 TexteMonochrome rendreTexteMonochrome(const std::string& fontFile, int pixelSize, std::string_view text);
 

@@ -1,6 +1,7 @@
 // Writes a one-image GIF89a picture to memory, with the format fields chosen by the caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
