@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgif-dev libproj-dev libfreetype-dev
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
+  libx11-dev xvfb xdotool imagemagick x11-utils time
 )
 missing=()
 for p in "${packages[@]}"; do

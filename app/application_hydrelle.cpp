@@ -1,0 +1,39 @@
+// The application's name and its guard around event delivery.
+#include "app/application_hydrelle.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace hydrelle {
+
+ApplicationHydrelle::ApplicationHydrelle(int& argc, char** argv) : QApplication(argc, argv) {
+    // The name, not the display name: Qt would append a display name to every window caption.
+    setApplicationName(QStringLiteral("Hydrelle"));
+}
+
+bool ApplicationHydrelle::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        afficherException(messageException(std::current_exception()));
+    }
+    return false;
+}
+
+void ApplicationHydrelle::montrerException(const QString& message) {
+    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Hydrelle"), message, QMessageBox::Ok);
+    boite.exec();
+}
+
+QString ApplicationHydrelle::messageException(std::exception_ptr exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Exception inconnue.");
+    }
+}
+
+}  // namespace hydrelle

@@ -1,0 +1,29 @@
+// Qt images of the scene's decoded pictures, each converted once and kept for the run.
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+#include <unordered_map>
+
+#include "map/picture.h"
+
+namespace hydrelle {
+
+// An indexed picture as a premultiplied ARGB image, its transparent entry fully transparent.
+QImage versQImage(const Picture& picture);
+
+class CacheImages {
+public:
+    // The image of `picture`, converted at the first request; null for an empty picture.
+    const QImage& image(const std::shared_ptr<const Picture>& picture);
+
+private:
+    struct Entree {
+        std::shared_ptr<const Picture> picture;  // keeps the key's address from being reused
+        QImage image;
+    };
+    std::unordered_map<const Picture*, Entree> images_;
+};
+
+}  // namespace hydrelle

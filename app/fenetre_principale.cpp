@@ -1,0 +1,88 @@
+// Builds the window around the board and wires its buttons.
+#include "app/fenetre_principale.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/panneau_carte.h"
+
+namespace hydrelle {
+
+namespace {
+
+constexpr QSize TaillePanneau{582, 604};
+constexpr QPoint PositionFenetre{258, 126};
+
+QPushButton* bouton(const char* nom, const QString& legende, const QRect& place, QWidget* parent) {
+    auto* b = new QPushButton(legende, parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setGeometry(place);
+    // Enter, like Space, presses the focused button; the button does not become the
+    // window's default one for all that.
+    b->setAutoDefault(true);
+    return b;
+}
+
+}  // namespace
+
+FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge)
+    : plateau_(OptionsPlateau{.images = std::move(images),
+                              .horloge = std::move(horloge),
+                              .mesure = &mesure_,
+                              .legendeCommencer = [this](std::string_view legende) {
+                                  if (Commencer)
+                                      Commencer->setText(QString::fromUtf8(
+                                          legende.data(), static_cast<qsizetype>(legende.size())));
+                              }}) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("RIVALINE"));
+    setFont(polices_.policeFenetre());
+    setBackgroundRole(QPalette::Button);
+
+    // Labels size themselves to their caption in the face actually drawn, so that no
+    // caption is cut where the substitute face runs a pixel wider than the design font.
+    Scene& scene = plateau_.scene();
+    for (LayerId id = 0; id < scene.size(); ++id)
+        if (scene.layer(id).kind == LayerKind::Label) scene.fitToCaption(id);
+
+    // The panel keeps its size and its place at the top-left whatever the window's size:
+    // the button face shows around it, scroll bars come when the window is smaller.
+    auto* zone = new QScrollArea(this);
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setWidgetResizable(false);
+    zone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    zone->setFocusPolicy(Qt::NoFocus);
+    zone->viewport()->setBackgroundRole(QPalette::Button);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(zone);
+
+    Panel1 = new PanneauCarte(plateau_.scene(), polices_);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedSize(TaillePanneau);
+    Commencer = bouton("Commencer", QString::fromStdString(plateau_.legendeCommencer()), {24, 16, 81, 25}, Panel1);
+    Apropos = bouton("Apropos", QStringLiteral("A propos..."), {133, 16, 81, 25}, Panel1);
+    zone->setWidget(Panel1);
+
+    connect(Commencer, &QPushButton::clicked, this, &FenetrePrincipale::CommencerClick);
+    connect(Apropos, &QPushButton::clicked, this, &FenetrePrincipale::AproposClick);
+    setTabOrder(Commencer, Apropos);
+    // Given to Commencer, first in tab order, when the window first becomes active.
+    Commencer->setFocus();
+
+    // The client area, not the frame, is sized: frames differ from one desktop to the next.
+    resize(TaillePanneau);
+    move(PositionFenetre);
+    Panel1->repeindreMarques();
+}
+
+void FenetrePrincipale::CommencerClick() {
+    plateau_.CommencerClick();
+    Panel1->repeindreMarques();
+}
+
+// The about panel does not exist yet; the button already holds its place and tab order.
+void FenetrePrincipale::AproposClick() {}
+
+}  // namespace hydrelle

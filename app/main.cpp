@@ -1,0 +1,40 @@
+// Program entry: the application, its one window and the event loop. The exit code is 0 in
+// every case, and any exception that escapes is shown in a message box first.
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "app/application_hydrelle.h"
+#include "app/fenetre_principale.h"
+#include "assets/images_embarquees.h"
+
+namespace {
+
+QIcon iconeProgramme() {
+    const auto octets = hydrelle::donneesIcone();
+    QImage image;
+    image.loadFromData(octets.data(), static_cast<int>(octets.size()), "ICO");
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The command line is ignored: Qt sees the program's name and nothing else.
+    static char nom[] = "hydrelle";
+    char* argvQt[] = {argc > 0 ? argv[0] : nom, nullptr};
+    int argcQt = 1;
+    hydrelle::ApplicationHydrelle app(argcQt, argvQt);
+    try {
+        const QIcon icone = iconeProgramme();
+        app.setWindowIcon(icone);
+        hydrelle::FenetrePrincipale fenetre(hydrelle::imageEmbarquee);
+        fenetre.setWindowIcon(icone);
+        fenetre.show();
+        app.exec();
+    } catch (...) {
+        hydrelle::ApplicationHydrelle::montrerException(
+            hydrelle::ApplicationHydrelle::messageException(std::current_exception()));
+    }
+    return 0;
+}

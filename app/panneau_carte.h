@@ -1,0 +1,36 @@
+// The map panel Panel1: paints the scene's layers and turns Qt's mouse events into the scene's
+// pointer events. Whatever a handler changes reaches the screen through the scene's marks.
+#pragma once
+
+#include <QWidget>
+
+#include "app/cache_images.h"
+#include "app/polices.h"
+#include "map/scene.h"
+
+namespace hydrelle {
+
+class PanneauCarte : public QWidget {
+public:
+    PanneauCarte(Scene& scene, const Polices& polices, QWidget* parent = nullptr);
+
+    // Asks Qt to repaint the rectangles the scene marked since the last call. Called once a
+    // handler has returned, so the screen never shows a routine half done.
+    void repeindreMarques();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void peindre(QPainter& p, const Layer& couche);
+
+    Scene& scene_;
+    const Polices& polices_;
+    CacheImages images_;
+};
+
+}  // namespace hydrelle

@@ -1,0 +1,90 @@
+// For the play-through in a real window: one panel point per river where the pointer lights
+// that river and no other, read from the pictures the program carries. Prints, per river,
+// "index x y" then the rectangle of its first name label; then "noms" and a name label whose
+// box holds no black on the map, to tell shown names from hidden ones; then "icone" and the
+// size of the icon carried. Exits 77 (skip) while the pictures are not there.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/images_embarquees.h"
+#include "game/catalogue.h"
+#include "game/etat_jeu.h"
+
+using namespace hydrelle;
+
+namespace {
+
+// Other rivers' name labels may be shown in yellow over the map during a game, a little wider
+// than the catalogue says where the face differs: a point keeps this far from them.
+constexpr int MargeNoms = 4;
+
+bool traitEn(const Picture& p, const Rect& couche, int x, int y) {
+    return couche.contient({x, y}) && p.pixel(x - couche.left, y - couche.top) == EtatJeu{}.CouleurRiviereBleue;
+}
+
+Rect elargi(const Rect& r, int m) { return {r.left - m, r.top - m, r.width + 2 * m, r.height + 2 * m}; }
+
+}  // namespace
+
+int main() {
+    const auto fond = imageEmbarquee("Fond");
+    if (!fond) return 77;
+    std::vector<std::shared_ptr<const Picture>> bleues;
+    for (const Riviere& r : catalogue()) {
+        bleues.push_back(imageEmbarquee(std::string(r.radical) + "_B"));
+        if (!bleues.back()) return 77;
+    }
+    // The score line, the question box and the buttons stand in the top-left corner.
+    const Rect coinHautGauche{0, 0, 260, 100};
+
+    // Points far from other rivers' strokes are preferred; `marge` is relaxed for small rivers.
+    auto convient = [&](const Riviere& r, int x, int y, int marge) {
+        if (fond->pixel(x, y) != EtatJeu{}.CouleurRiviereFond) return false;
+        for (const Rect& c : {r.rouge, r.bleue, r.verte})
+            if (!elargi(c, -1).contient({x, y})) return false;
+        if (!traitEn(*bleues[static_cast<std::size_t>(r.index - 1)], r.bleue, x, y)) return false;
+        if (elargi(coinHautGauche, MargeNoms).contient({x, y})) return false;
+        for (const Riviere& autre : catalogue()) {
+            if (autre.index == r.index) continue;
+            for (int k = 0; k < autre.nbEtiquettes; ++k)
+                if (elargi(autre.etiquettes[static_cast<std::size_t>(k)].rect, MargeNoms).contient({x, y})) return false;
+            const Picture& b = *bleues[static_cast<std::size_t>(autre.index - 1)];
+            for (int dy = -marge; dy <= marge; ++dy)
+                for (int dx = -marge; dx <= marge; ++dx)
+                    if (traitEn(b, autre.bleue, x + dx, y + dy)) return false;
+        }
+        return true;
+    };
+
+    for (const Riviere& r : catalogue()) {
+        bool trouve = false;
+        for (int marge = 6; marge >= 0 && !trouve; --marge)
+        for (int y = r.bleue.top; y < r.bleue.top + r.bleue.height && !trouve; ++y)
+            for (int x = r.bleue.left; x < r.bleue.left + r.bleue.width && !trouve; ++x)
+                if (convient(r, x, y, marge)) {
+                    const Rect& n = r.etiquettes[0].rect;
+                    std::printf("%d %d %d %d %d %d %d\n", r.index, x, y, n.left, n.top, n.width, n.height);
+                    trouve = true;
+                }
+        if (!trouve) {
+            std::fprintf(stderr, "no point lights river %d alone\n", r.index);
+            return 1;
+        }
+    }
+
+    for (const Riviere& r : catalogue()) {
+        const Rect& n = r.etiquettes[0].rect;
+        bool noir = false;
+        for (int y = n.top; y < n.top + n.height; ++y)
+            for (int x = n.left; x < n.left + n.width; ++x) noir = noir || fond->pixel(x, y) == 0;
+        if (!noir) {
+            std::printf("noms %d %d %d %d\n", n.left, n.top, n.width, n.height);
+            std::printf("icone %zu\n", donneesIcone().size());
+            return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,226 @@
+#!/bin/bash
+# Plays the real program in a real X window, as a player would: looks at the idle map, starts
+# a game from the keyboard, lights rivers with the pointer, answers all 37 questions, resets,
+# starts again and closes the window mid-game, which must end the program with exit code 0.
+# What the window shows is read back from screenshots; where rivers lie comes from the
+# pictures the program carries (points_rivieres), never from the program's state.
+#
+# usage: xvfb_play.sh HYDRELLE POINTS_RIVIERES FERMER_FENETRE OUTPUT_DIR
+set -u
+
+programme=$1
+points_rivieres=$2
+fermer_fenetre=$3
+sortie=$4
+convert=/usr/bin/convert
+mkdir -p "$sortie"
+
+points=$("$points_rivieres")
+case $? in
+  0) ;;
+  77) echo "SKIP: the pictures are not carried yet"; exit 77 ;;
+  *) echo "FAIL: no point lights each river alone"; exit 1 ;;
+esac
+
+xvfb_pid=
+app_pid=
+travail=$(mktemp -d)
+nettoyer() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$travail"
+}
+trap nettoyer EXIT
+
+echec() {
+  echo "FAIL: $*"
+  capturer && cp "$travail/ecran.png" "$sortie/echec.png"
+  exit 1
+}
+
+# A display of our own, whose number Xvfb picks and tells once it accepts clients; no window
+# manager, so the window's client area is where the program put it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/display" >"$travail/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [ -s "$travail/display" ] && break
+  sleep 0.05
+done
+[ -s "$travail/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$travail/display")"
+
+"$programme" extra arguments -are ignored >"$travail/programme.log" 2>&1 &
+app_pid=$!
+fenetre=$(timeout 20 xdotool search --sync --name '^RIVALINE$' | head -n 1)
+[ -n "$fenetre" ] || echec "no window captioned RIVALINE"
+eval "$(xwininfo -id "$fenetre" | awk '/Absolute upper-left X/ {print "ox=" $4} /Absolute upper-left Y/ {print "oy=" $4}')"
+xwininfo -id "$fenetre" | grep -q "Width: 582" || echec "client area is not 582 wide"
+xwininfo -id "$fenetre" | grep -q "Height: 604" || echec "client area is not 604 high"
+
+# --- Reading the screen; every coordinate below is a panel coordinate.
+capturer() { import -window root "$travail/ecran.png" 2>/dev/null; }
+# Colours (RRGGBB) at the given points of the last screenshot: couleurs X1 Y1 X2 Y2 ...
+couleurs() {
+  local format=""
+  while [ $# -ge 2 ]; do
+    format+="%[hex:p{$((ox + $1)),$((oy + $2))}] "
+    shift 2
+  done
+  "$convert" "$travail/ecran.png" -format "${format% }" info:
+}
+# Number of pixels of exactly one colour in a rectangle: compter RRGGBB X Y W H
+compter() {
+  "$convert" "$travail/ecran.png" -crop "$4x$5+$((ox + $2))+$((oy + $3))" +repage \
+    -fill black +opaque "#$1" -fill white -opaque "#$1" -format "%[fx:round(mean*w*h)]" info:
+}
+# Darkest channel value (0..65535) in a rectangle: sombre X Y W H
+sombre() {
+  "$convert" "$travail/ecran.png" -crop "$3x$4+$((ox + $1))+$((oy + $2))" +repage -format "%[min]" info:
+}
+# Waits until the pixel at X Y has the colour: attendre X Y RRGGBB
+attendre() {
+  for _ in $(seq 40); do
+    capturer
+    [ "$(couleurs "$1" "$2")" = "$3" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+cliquer() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+
+# --- Where the rivers are.
+declare -a px py nx ny nw nh etat
+while read -r i x y lx ly lw lh; do
+  case $i in
+    noms) noms=("$x" "$y" "$lx" "$ly"); continue ;;
+    icone) icone=$x; continue ;;
+  esac
+  px[$i]=$x; py[$i]=$y; nx[$i]=$lx; ny[$i]=$ly; nw[$i]=$lw; nh[$i]=$lh
+done <<<"$points"
+tous_les_points() { for i in $(seq 37); do echo -n "${px[$i]} ${py[$i]} "; done; }
+
+verifier_repos() {
+  [ "$(sombre "${noms[@]}")" -lt 20000 ] || echec "$1: the river names are not shown"
+  for c in FF0000 00FF00 0000FF; do
+    [ "$(compter $c 0 0 582 604)" = 0 ] || echec "$1: an overlay is shown (pixels of $c)"
+  done
+  [ "$(couleurs 24 72)" != FFFF00 ] || echec "$1: a question box is shown"
+}
+
+# The program's icon is the window's, once the program carries one.
+if [ "${icone:-0}" -gt 0 ]; then
+  xprop -id "$fenetre" _NET_WM_ICON | grep -q "Icon (32 x 32)" || echec "the window has no 32 x 32 icon"
+fi
+
+capturer
+cp "$travail/ecran.png" "$sortie/repos.png"
+verifier_repos "idle"
+
+# --- A game started from the keyboard: Enter on Commencer, which has the focus.
+xdotool windowfocus --sync "$fenetre"
+xdotool key Return
+attendre 24 72 FFFF00 || echec "Enter on Commencer shows no question"
+[ "$(compter FF0000 24 80 240 17)" -gt 20 ] || echec "no red score line at top 80"
+[ "$(sombre "${noms[@]}")" -gt 20000 ] || echec "the river names are still shown"
+
+# Lights river $1 with the pointer and clicks it; sets `resultat` to "juste" (the river
+# turned green) or to the index of the river that turned red.
+repondre() {
+  local k=$1 avant apres
+  xdotool mousemove $((ox + px[k])) $((oy + py[k]))
+  attendre "${px[k]}" "${py[k]}" 0000FF || echec "river $k does not light under the pointer"
+  [ -n "${premier_allumage:-}" ] || { cp "$travail/ecran.png" "$sortie/allumee.png"; premier_allumage=1; }
+  read -r -a avant <<<"$(couleurs $(tous_les_points))"
+  xdotool click 1
+  for _ in $(seq 60); do
+    capturer
+    read -r -a apres <<<"$(couleurs $(tous_les_points))"
+    if [ "${apres[k - 1]}" = 00FF00 ]; then
+      resultat=juste
+      return
+    fi
+    for i in $(seq 37); do
+      if [ "${apres[i - 1]}" = FF0000 ] && [ "${avant[i - 1]}" != FF0000 ]; then
+        resultat=$i
+        return
+      fi
+    done
+    sleep 0.05
+  done
+  echec "clicking river $k answered nothing"
+}
+
+# Answers once, on the next river after the last one tried that is neither green nor red:
+# the river asked is always among those, so every answer goes through.
+nouvelle_partie() {
+  for i in $(seq 37); do etat[$i]=libre; done
+  reponses=0
+  justes=0
+  suivante=1
+}
+repondre_suivante() {
+  for _ in $(seq 37); do
+    [ "${etat[suivante]}" = libre ] && break
+    suivante=$((suivante % 37 + 1))
+  done
+  local k=$suivante
+  repondre "$k"
+  reponses=$((reponses + 1))
+  if [ "$resultat" = juste ]; then
+    etat[k]=vert
+    justes=$((justes + 1))
+  else
+    etat[resultat]=rouge
+    [ "$(compter FFFF00 "${nx[resultat]}" "${ny[resultat]}" "${nw[resultat]}" "${nh[resultat]}")" -gt 10 ] ||
+      echec "the missed river $resultat's name is not on yellow"
+  fi
+  suivante=$((k % 37 + 1))
+}
+
+nouvelle_partie
+while [ $reponses -lt 37 ]; do
+  repondre_suivante
+  [ $reponses = 10 ] && cp "$travail/ecran.png" "$sortie/en_cours.png"
+done
+
+echo "37 answers, $justes right"
+
+# --- The end: every river green or red, the end box in place of the question.
+capturer
+cp "$travail/ecran.png" "$sortie/fin.png"
+read -r -a fin <<<"$(couleurs $(tous_les_points))"
+for i in $(seq 37); do
+  case ${fin[i - 1]} in 00FF00 | FF0000) ;; *) echec "river $i is neither green nor red at the end" ;; esac
+done
+[ "$(couleurs 24 72)" = FFFF00 ] || echec "no end box after 37 answers"
+
+# --- Commencer now resets: the idle look again.
+cliquer 64 28
+for _ in $(seq 40); do
+  capturer
+  [ "$(couleurs 24 72)" != FFFF00 ] && break
+  sleep 0.05
+done
+verifier_repos "after the reset"
+[ "$(compter FF0000 24 80 240 17)" = 0 ] || echec "the score line is not empty after the reset"
+
+# --- A new game, closed in the middle: the program ends at once with exit code 0.
+cliquer 64 28
+attendre 24 72 FFFF00 || echec "Commencer starts no second game"
+nouvelle_partie
+repondre_suivante
+repondre_suivante
+"$fermer_fenetre" "$fenetre"
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null && echec "the program is still running after its window was closed"
+wait "$app_pid"
+code=$?
+app_pid=
+[ $code = 0 ] || echec "exit code $code after closing the window mid-game"
+echo "PASS: a whole game played in a real window"
