@@ -2,6 +2,7 @@
 #include "app/application_hydrelle.h"
 
 #include <QMessageBox>
+#include <QWidget>
 
 #include <exception>
 
@@ -19,6 +20,18 @@ bool ApplicationHydrelle::notify(QObject* receiver, QEvent* event) {
         afficherException(messageException(std::current_exception()));
     }
     return false;
+}
+
+int ApplicationHydrelle::executer(const std::function<std::unique_ptr<QWidget>()>& creerFenetre) {
+    try {
+        const std::unique_ptr<QWidget> fenetre = creerFenetre();
+        fenetre->show();
+        exec();
+        return 0;
+    } catch (...) {
+        afficherException(messageException(std::current_exception()));
+        return 1;
+    }
 }
 
 void ApplicationHydrelle::montrerException(const QString& message) {

@@ -40,12 +40,6 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge)
     setFont(polices_.policeFenetre());
     setBackgroundRole(QPalette::Button);
 
-    // Labels size themselves to their caption in the face actually drawn, so that no
-    // caption is cut where the substitute face runs a pixel wider than the design font.
-    Scene& scene = plateau_.scene();
-    for (LayerId id = 0; id < scene.size(); ++id)
-        if (scene.layer(id).kind == LayerKind::Label) scene.fitToCaption(id);
-
     // The panel keeps its size and its place at the top-left whatever the window's size:
     // the button face shows around it, scroll bars come when the window is smaller.
     auto* zone = new QScrollArea(this);

@@ -1,8 +1,10 @@
-// Program entry: the application, its one window and the event loop. The exit code is 0 in
-// every case, and any exception that escapes is shown in a message box first.
+// Program entry: the application, its one window and the event loop. Closing the window ends
+// the program with 0; an exception that escapes is shown in a message box first.
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+
+#include <memory>
 
 #include "app/application_hydrelle.h"
 #include "app/fenetre_principale.h"
@@ -25,16 +27,11 @@ int main(int argc, char** argv) {
     char* argvQt[] = {argc > 0 ? argv[0] : nom, nullptr};
     int argcQt = 1;
     hydrelle::ApplicationHydrelle app(argcQt, argvQt);
-    try {
+    return app.executer([&app] {
         const QIcon icone = iconeProgramme();
         app.setWindowIcon(icone);
-        hydrelle::FenetrePrincipale fenetre(hydrelle::imageEmbarquee);
-        fenetre.setWindowIcon(icone);
-        fenetre.show();
-        app.exec();
-    } catch (...) {
-        hydrelle::ApplicationHydrelle::montrerException(
-            hydrelle::ApplicationHydrelle::messageException(std::current_exception()));
-    }
-    return 0;
+        auto fenetre = std::make_unique<hydrelle::FenetrePrincipale>(hydrelle::imageEmbarquee);
+        fenetre->setWindowIcon(icone);
+        return std::unique_ptr<QWidget>(std::move(fenetre));
+    });
 }

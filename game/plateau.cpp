@@ -74,6 +74,10 @@ Plateau::Plateau(OptionsPlateau options)
             },
             std::move(options.horloge)) {
     creerCouches(options.images);
+    // Labels size themselves to their caption in the face actually drawn, so that no caption
+    // is cut where a substitute face runs a pixel wider than the design font.
+    for (LayerId id = 0; id < scene_.size(); ++id)
+        if (scene_.layer(id).kind == LayerKind::Label) scene_.fitToCaption(id);
     remplirTable();
     for (int s : {slot::BonneReponse, slot::TotalReponse, slot::LabelNbBonneReponse, slot::AfficheSeparateur})
         scene_.setCaption(table_[s], "");

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
 #include <stdexcept>
 
 #include "app/application_hydrelle.h"
@@ -57,6 +58,33 @@ private slots:
         QTRY_COMPARE(fragile.recus, 2);
         QCOMPARE(montres, QStringList({message, message}));
         app->afficherException = ApplicationHydrelle::montrerException;
+    }
+
+    // Closing the window ends the program with 0; a failure to start is shown and reported.
+    void theProgramReportsHowItEnded_data() {
+        QTest::addColumn<bool>("echoue");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("montres");
+        QTest::newRow("window closed") << false << 0 << QStringList{};
+        QTest::newRow("start-up throws") << true << 1 << QStringList{QStringLiteral("pas de carte")};
+    }
+
+    void theProgramReportsHowItEnded() {
+        QFETCH(bool, echoue);
+        QFETCH(int, code);
+        QFETCH(QStringList, montres);
+        auto* app = static_cast<ApplicationHydrelle*>(QCoreApplication::instance());
+        QStringList vus;
+        app->afficherException = [&](const QString& m) { vus << m; };
+        const int resultat = app->executer([echoue]() -> std::unique_ptr<QWidget> {
+            if (echoue) throw std::runtime_error("pas de carte");
+            auto fenetre = std::make_unique<QWidget>();
+            QTimer::singleShot(0, fenetre.get(), &QWidget::close);
+            return fenetre;
+        });
+        app->afficherException = ApplicationHydrelle::montrerException;
+        QCOMPARE(resultat, code);
+        QCOMPARE(vus, montres);
     }
 
     void theMessageBoxIsTitledHydrelleWithAnErrorIcon() {
