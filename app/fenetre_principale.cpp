@@ -1,10 +1,11 @@
-// Builds the window around the board and wires its buttons.
+// Builds the window around the board and the about panel, and wires their buttons.
 #include "app/fenetre_principale.h"
 
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/panneau_apropos_qt.h"
 #include "app/panneau_carte.h"
 
 namespace hydrelle {
@@ -26,8 +27,9 @@ QPushButton* bouton(const char* nom, const QString& legende, const QRect& place,
 
 }  // namespace
 
-FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge)
-    : plateau_(OptionsPlateau{.images = std::move(images),
+FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, OuvreurLiens ouvrir)
+    : modeleApropos_(images, std::move(ouvrir), &mesure_),
+      plateau_(OptionsPlateau{.images = std::move(images),
                               .horloge = std::move(horloge),
                               .mesure = &mesure_,
                               .legendeCommencer = [this](std::string_view legende) {
@@ -55,13 +57,22 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge)
     Panel1 = new PanneauCarte(plateau_.scene(), polices_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedSize(TaillePanneau);
+    // Created before the buttons, so they lie above it; it covers none of them.
+    Panel2 = new PanneauAproposQt(modeleApropos_, polices_, Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Retour = bouton("Retour", QStringLiteral("Retour"), {107, 144, 75, 25}, Panel2);
     Commencer = bouton("Commencer", QString::fromStdString(plateau_.legendeCommencer()), {24, 16, 81, 25}, Panel1);
     Apropos = bouton("Apropos", QStringLiteral("A propos..."), {133, 16, 81, 25}, Panel1);
     zone->setWidget(Panel1);
 
     connect(Commencer, &QPushButton::clicked, this, &FenetrePrincipale::CommencerClick);
     connect(Apropos, &QPushButton::clicked, this, &FenetrePrincipale::AproposClick);
+    connect(Retour, &QPushButton::clicked, this, &FenetrePrincipale::RetourClick);
+    // Retour comes first but is skipped while its panel is hidden.
+    setTabOrder(Retour, Commencer);
     setTabOrder(Commencer, Apropos);
+    // Hidden by Qt itself, so that nothing in the panel is drawn or takes the pointer or a key.
+    montrerPanel2(false);
     // Given to Commencer, first in tab order, when the window first becomes active.
     Commencer->setFocus();
 
@@ -76,7 +87,15 @@ void FenetrePrincipale::CommencerClick() {
     Panel1->repeindreMarques();
 }
 
-// The about panel does not exist yet; the button already holds its place and tab order.
-void FenetrePrincipale::AproposClick() {}
+// Showing and hiding the panel leaves the credits, the focus and the game as they are.
+void FenetrePrincipale::AproposClick() { montrerPanel2(true); }
+
+void FenetrePrincipale::RetourClick() { montrerPanel2(false); }
+
+void FenetrePrincipale::montrerPanel2(bool visible) {
+    Panel2->setVisible(visible);
+    plateau_.scene().setWindowedVisible(plateau_.Panel2(), visible);
+    Panel1->repeindreMarques();
+}
 
 }  // namespace hydrelle

@@ -1,36 +1,48 @@
-// The main window: the map panel Panel1 with the buttons Commencer and Apropos, held at the
-// top-left of a scroll area, and the board that runs the game behind them.
+// The main window: the map panel Panel1 with the buttons Commencer and Apropos and the about
+// panel Panel2, held at the top-left of a scroll area, and the board that runs the game behind them.
 #pragma once
 
 #include <QWidget>
 
+#include "app/lien_bureau.h"
 #include "app/mesure_texte_qt.h"
 #include "app/polices.h"
+#include "game/panneau_apropos.h"
 #include "game/plateau.h"
 
 class QPushButton;
 
 namespace hydrelle {
 
+class PanneauAproposQt;
 class PanneauCarte;
 
 class FenetrePrincipale : public QWidget {
 public:
-    explicit FenetrePrincipale(FournisseurImages images, Horloge horloge = horlogeSysteme);
+    // `ouvrir` opens the credits' links; tests pass their own to see what would be opened.
+    explicit FenetrePrincipale(FournisseurImages images, Horloge horloge = horlogeSysteme,
+                               OuvreurLiens ouvrir = ouvrirLienBureau);
 
     Plateau& plateau() { return plateau_; }
 
 private:
     void CommencerClick();
     void AproposClick();
+    void RetourClick();
+    // Shows or hides Panel2, and the map's record of it with it.
+    void montrerPanel2(bool visible);
 
     Polices polices_;
     MesureTexteQt mesure_{polices_};
+    // Built before the board, which takes the picture provider over.
+    PanneauApropos modeleApropos_;
     // Declared before the board, which captions it through its callback.
     QPushButton* Commencer = nullptr;
     Plateau plateau_;
     PanneauCarte* Panel1 = nullptr;
     QPushButton* Apropos = nullptr;
+    PanneauAproposQt* Panel2 = nullptr;
+    QPushButton* Retour = nullptr;
 };
 
 }  // namespace hydrelle

@@ -66,8 +66,10 @@ void PanneauCarte::peindre(QPainter& p, const Layer& couche) {
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(couche.caption));
 }
 
+void PanneauCarte::deplacerPointeur(Point p) { scene_.pointerMove(p); }
+
 void PanneauCarte::mouseMoveEvent(QMouseEvent* event) {
-    scene_.pointerMove(pixelSous(event));
+    deplacerPointeur(pixelSous(event));
     repeindreMarques();
 }
 

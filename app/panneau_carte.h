@@ -1,5 +1,6 @@
-// The map panel Panel1: paints the scene's layers and turns Qt's mouse events into the scene's
-// pointer events. Whatever a handler changes reaches the screen through the scene's marks.
+// A panel that shows a scene, Panel1 for the map: paints the scene's layers and turns Qt's mouse
+// events into the scene's pointer events. Whatever a handler changes reaches the screen through
+// the scene's marks.
 #pragma once
 
 #include <QWidget>
@@ -19,6 +20,10 @@ public:
     void repeindreMarques();
 
 protected:
+    // Where a pointer move goes: the scene's own routing, unless the panel itself has a
+    // handler for the moves that none of its layers takes.
+    virtual void deplacerPointeur(Point p);
+
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

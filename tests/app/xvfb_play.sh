@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays the real program in a real X window, as a player would: looks at the idle map, starts
 # a game from the keyboard, lights rivers with the pointer, answers all 37 questions, resets,
-# starts again and closes the window mid-game, which must end the program with exit code 0.
+# opens and closes the about panel, starts again and closes the window mid-game, which must end
+# the program with exit code 0.
 # What the window shows is read back from screenshots; where rivers lie comes from the
 # pictures the program carries (points_rivieres), never from the program's state.
 #
@@ -79,6 +80,10 @@ compter() {
 # Darkest channel value (0..65535) in a rectangle: sombre X Y W H
 sombre() {
   "$convert" "$travail/ecran.png" -crop "$3x$4+$((ox + $1))+$((oy + $2))" +repage -format "%[min]" info:
+}
+# A fingerprint of the pixels in a rectangle: empreinte X Y W H
+empreinte() {
+  "$convert" "$travail/ecran.png" -crop "$3x$4+$((ox + $1))+$((oy + $2))" +repage -format "%#" info:
 }
 # Waits until the pixel at X Y has the colour: attendre X Y RRGGBB
 attendre() {
@@ -206,6 +211,39 @@ for _ in $(seq 40); do
 done
 verifier_repos "after the reset"
 [ "$(compter FF0000 24 80 240 17)" = 0 ] || echec "the score line is not empty after the reset"
+
+# --- The about panel over the middle of the map (136..416 x 224..400), its credits green at
+# first, the author's red under the pointer; Retour gives the map back as it was. No credit is
+# clicked: that would start the desktop's mail program or browser.
+carte_sous_panneau=$(empreinte 136 224 281 177)
+cliquer 170 28
+attendre 406 324 0000FF || echec "A propos... shows no blue panel"
+cp "$travail/ecran.png" "$sortie/apropos.png"
+[ "$(compter 0000FF 138 226 277 173)" -gt 30000 ] || echec "the about panel is not blue at 136, 224"
+[ "$(couleurs 135 300 417 300 300 223 300 401)" != "0000FF 0000FF 0000FF 0000FF" ] ||
+  echec "the about panel overflows its 281 x 177"
+for credit in "224 240 105 17" "160 304 233 17" "237 344 89 17"; do
+  # shellcheck disable=SC2086
+  [ "$(compter 00FF00 $credit)" -gt 20 ] || echec "a credit is not green at $credit"
+done
+[ "$(compter FF0000 136 224 281 177)" = 0 ] || echec "a credit is red before the pointer came"
+xdotool mousemove $((ox + 226)) $((oy + 244))
+for _ in $(seq 40); do
+  capturer
+  [ "$(compter FF0000 224 240 105 17)" -gt 20 ] && break
+  sleep 0.05
+done
+[ "$(compter FF0000 224 240 105 17)" -gt 20 ] || echec "the author credit does not turn red under the pointer"
+[ "$(compter 00FF00 224 240 105 17)" = 0 ] || echec "the author credit is red and green at once"
+cp "$travail/ecran.png" "$sortie/apropos_survol.png"
+cliquer 276 379
+for _ in $(seq 40); do
+  capturer
+  [ "$(couleurs 406 324)" != 0000FF ] && break
+  sleep 0.05
+done
+[ "$(empreinte 136 224 281 177)" = "$carte_sous_panneau" ] || echec "Retour does not give the map back"
+verifier_repos "after the about panel"
 
 # --- A new game, closed in the middle: the program ends at once with exit code 0.
 cliquer 64 28
