@@ -90,6 +90,8 @@ struct Routage {
     std::vector<std::string> attendu;
 };
 
+void PrintTo(const Routage& cas, std::ostream* os) { *os << cas.nom; }
+
 class Routing : public Fixture, public ::testing::WithParamInterface<Routage> {};
 
 TEST_P(Routing, DeliversToTheRightReceiver) {
