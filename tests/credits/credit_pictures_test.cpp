@@ -1,5 +1,5 @@
 // The six committed credit pictures: their GIF fields, their look, and that the generator remakes them byte for byte.
-#include "gif_structure.h"
+#include "structure_gif.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST_P(ImageCreditCommise, GifFieldsOfBothTwins) {
         EXPECT_FALSE(s.sortFlag);
         EXPECT_EQ(s.tableSizeField, 0) << "two entries";
         EXPECT_EQ(s.backgroundIndex, 0);
-        EXPECT_EQ(s.aspectByte, 0);
+        EXPECT_EQ(s.pixelRatioByte, 0);
         const std::vector<std::uint8_t> table{couleur.r, couleur.g, couleur.b, 0, 0, 255};
         EXPECT_EQ(s.globalTableBytes, table);
 
@@ -57,7 +57,7 @@ TEST_P(ImageCreditCommise, GifFieldsOfBothTwins) {
         EXPECT_EQ(s.graphicControls[0].delay, 0);
         EXPECT_EQ(s.graphicControls[0].disposal, 0);
         EXPECT_FALSE(s.graphicControls[0].userInput);
-        EXPECT_TRUE(s.otherExtensionLabels.empty());
+        EXPECT_EQ(s.extensionLabels, std::vector<int>{0xF9}) << "nothing but the graphic control";
 
         ASSERT_EQ(s.images.size(), 1u);
         EXPECT_EQ(s.images[0].left, 0);

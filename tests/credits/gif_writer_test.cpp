@@ -1,5 +1,5 @@
 // The GIF writer: the format fields it promises, read back from the bytes, and its pixels through giflib.
-#include "gif_structure.h"
+#include "structure_gif.h"
 #include "tools/gif/gif_writer.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST_P(EcrireGifFormat, FieldsAndPixelsRoundTrip) {
     EXPECT_FALSE(s.sortFlag);
     EXPECT_EQ(2 << s.tableSizeField, cas.entries);
     EXPECT_EQ(s.backgroundIndex, 0);
-    EXPECT_EQ(s.aspectByte, 0);
+    EXPECT_EQ(s.pixelRatioByte, 0);
     ASSERT_EQ(s.globalTableBytes.size(), static_cast<std::size_t>(3 * cas.entries));
     for (int i = 0; i < cas.entries; ++i) {
         const Rgb& c = format.palette[static_cast<std::size_t>(i)];
@@ -81,7 +81,8 @@ TEST_P(EcrireGifFormat, FieldsAndPixelsRoundTrip) {
     } else {
         EXPECT_TRUE(s.graphicControls.empty());
     }
-    EXPECT_TRUE(s.otherExtensionLabels.empty());
+    EXPECT_EQ(s.extensionLabels, cas.graphicControl ? std::vector<int>{0xF9} : std::vector<int>{})
+        << "no extension but the graphic control";
 
     ASSERT_EQ(s.images.size(), 1u);
     const ImageGif& im = s.images[0];

@@ -1,5 +1,5 @@
 // The committed application icon: one 32 x 32 image in the 16 standard colours, a third of it transparent.
-#include "gif_structure.h"
+#include "structure_gif.h"
 #include "ico_structure.h"
 #include "palette_vga.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/catalogue.h"
-#include "lecture_gif.h"
+#include "structure_gif.h"
 #include "tailles_images.h"
 
 namespace hydrelle::tests {
@@ -21,10 +21,10 @@ constexpr int LargeurFond = 582, HauteurFond = 604;
 
 struct Image {
     StructureGif structure;
-    std::vector<std::uint8_t> pixels;
+    PixelsGif pixels;
     bool trait(int x, int y) const {  // overlays: entry 0 is the stroke
-        return x >= 0 && y >= 0 && x < structure.largeur && y < structure.hauteur &&
-               pixels[static_cast<std::size_t>(y * structure.largeur + x)] == 0;
+        return x >= 0 && y >= 0 && x < pixels.width && y < pixels.height &&
+               pixels.indices[static_cast<std::size_t>(y * pixels.width + x)] == 0;
     }
 };
 
@@ -48,8 +48,8 @@ protected:
             const std::string radical(r.radical);
             c.rvb = {charger(radical + "_R"), charger(radical + "_B"), charger(radical + "_V")};
             const Image& b = c.rvb[1];
-            for (int y = 0; y < b.structure.hauteur; ++y)
-                for (int x = 0; x < b.structure.largeur; ++x)
+            for (int y = 0; y < b.pixels.height; ++y)
+                for (int x = 0; x < b.pixels.width; ++x)
                     if (b.trait(x, y)) c.trait.push_back({r.bleue.left + x, r.bleue.top + y});
         }
     }
@@ -58,7 +58,7 @@ protected:
         delete calques_;
     }
     static std::uint32_t couleurFond(Point p) {
-        return fond_->structure.palette[fond_->pixels[static_cast<std::size_t>(p.y * LargeurFond + p.x)]];
+        return fond_->structure.palette[fond_->pixels.indices[static_cast<std::size_t>(p.y * LargeurFond + p.x)]];
     }
     static const Calques& calques(int index) { return (*calques_)[static_cast<std::size_t>(index - 1)]; }
 
@@ -72,30 +72,32 @@ std::array<Calques, NbRivieresCatalogue>* ImagesCarte::calques_ = nullptr;
 // interlaced, nothing but the trailer after it.
 void verifierCommun(const StructureGif& s, const std::string& nom) {
     SCOPED_TRACE(nom);
-    EXPECT_EQ(s.version, "GIF89a");
-    EXPECT_TRUE(s.tableGlobale);
-    EXPECT_FALSE(s.tri);
-    EXPECT_EQ(s.indexFond, 0);
-    EXPECT_EQ(s.aspect, 0);
-    EXPECT_EQ(s.images, 1);
-    EXPECT_EQ(s.gauche, 0);
-    EXPECT_EQ(s.haut, 0);
-    EXPECT_EQ(s.largeur, s.largeurEcran);
-    EXPECT_EQ(s.hauteur, s.hauteurEcran);
-    EXPECT_FALSE(s.entrelace);
-    EXPECT_FALSE(s.tableLocale);
-    EXPECT_TRUE(s.finale);
+    EXPECT_EQ(s.signature, "GIF89a");
+    EXPECT_TRUE(s.globalTable);
+    EXPECT_FALSE(s.sortFlag);
+    EXPECT_EQ(s.backgroundIndex, 0);
+    EXPECT_EQ(s.pixelRatioByte, 0);
+    EXPECT_TRUE(s.trailer);
+    EXPECT_EQ(s.bytesAfterTrailer, 0u);
+    ASSERT_EQ(s.images.size(), 1u);
+    const ImageGif& im = s.images[0];
+    EXPECT_EQ(im.left, 0);
+    EXPECT_EQ(im.top, 0);
+    EXPECT_EQ(im.width, s.width);
+    EXPECT_EQ(im.height, s.height);
+    EXPECT_FALSE(im.interlaced);
+    EXPECT_FALSE(im.localTable);
 }
 
 TEST_F(ImagesCarte, FondAuFormatAttendu) {
     const StructureGif& s = fond_->structure;
-    verifierCommun(s, "Fond");
-    EXPECT_EQ(s.largeurEcran, LargeurFond);
-    EXPECT_EQ(s.hauteurEcran, HauteurFond);
-    EXPECT_EQ(s.champResolution, 7);
-    EXPECT_EQ(s.entreesTable, 256);
-    EXPECT_EQ(s.tailleCodeMinimale, 8);
-    EXPECT_TRUE(s.extensions.empty());
+    ASSERT_NO_FATAL_FAILURE(verifierCommun(s, "Fond"));
+    EXPECT_EQ(s.width, LargeurFond);
+    EXPECT_EQ(s.height, HauteurFond);
+    EXPECT_EQ(s.colourResolutionField, 7);
+    EXPECT_EQ(2 << s.tableSizeField, 256);
+    EXPECT_EQ(s.images[0].minCodeSize, 8);
+    EXPECT_TRUE(s.extensionLabels.empty());
     ASSERT_EQ(s.palette.size(), 256u);
     EXPECT_EQ(s.palette[0], Noir);
     EXPECT_EQ(s.palette[8], Voisin);
@@ -106,7 +108,7 @@ TEST_F(ImagesCarte, FondAuFormatAttendu) {
 
 TEST_F(ImagesCarte, FondNaQueSesCinqCouleurs) {
     std::map<std::uint32_t, int> comptes;
-    for (const std::uint8_t i : fond_->pixels) ++comptes[fond_->structure.palette[i]];
+    for (const std::uint8_t i : fond_->pixels.indices) ++comptes[fond_->structure.palette[i]];
     for (const auto& [couleur, n] : comptes) {
         EXPECT_TRUE(couleur == Noir || couleur == Voisin || couleur == Mer || couleur == LigneRiviere || couleur == Blanc)
             << std::hex << couleur;
@@ -136,21 +138,22 @@ TEST_F(ImagesCarte, CalquesAuFormatEtALaTailleAttendus) {
         for (std::size_t k = 0; k < 3; ++k) {
             const std::string nom = std::string(r.radical) + Couleurs[k].first;
             const StructureGif& s = calques(r.index).rvb[k].structure;
-            verifierCommun(s, nom);
+            ASSERT_NO_FATAL_FAILURE(verifierCommun(s, nom));
             SCOPED_TRACE(nom);
-            EXPECT_EQ(s.largeurEcran, taille.width);
-            EXPECT_EQ(s.hauteurEcran, taille.height);
-            EXPECT_EQ(s.champResolution, 0);
-            EXPECT_EQ(s.entreesTable, 2);
-            EXPECT_EQ(s.tailleCodeMinimale, 2);
+            EXPECT_EQ(s.width, taille.width);
+            EXPECT_EQ(s.height, taille.height);
+            EXPECT_EQ(s.colourResolutionField, 0);
+            EXPECT_EQ(2 << s.tableSizeField, 2);
+            EXPECT_EQ(s.images[0].minCodeSize, 2);
             EXPECT_EQ(s.palette, (std::vector<std::uint32_t>{Couleurs[k].second, Blanc}));
-            EXPECT_EQ(s.extensions, std::vector<int>{0xF9});
-            ASSERT_TRUE(s.controle.has_value());
-            EXPECT_TRUE(s.controle->transparence);
-            EXPECT_EQ(s.controle->indexTransparent, 1);
-            EXPECT_EQ(s.controle->delai, 0);
-            EXPECT_EQ(s.controle->disposition, 0);
-            EXPECT_FALSE(s.controle->saisieUtilisateur);
+            EXPECT_EQ(s.extensionLabels, std::vector<int>{0xF9});
+            ASSERT_EQ(s.graphicControls.size(), 1u);
+            const ControleGraphique& g = s.graphicControls[0];
+            EXPECT_TRUE(g.transparencyFlag);
+            EXPECT_EQ(g.transparentIndex, 1);
+            EXPECT_EQ(g.delay, 0);
+            EXPECT_EQ(g.disposal, 0);
+            EXPECT_FALSE(g.userInput);
         }
     }
 }
@@ -158,8 +161,8 @@ TEST_F(ImagesCarte, CalquesAuFormatEtALaTailleAttendus) {
 TEST_F(ImagesCarte, TroisCalquesDuneRiviereOntLesMemesPixels) {
     for (const Riviere& r : catalogue()) {
         const auto& c = calques(r.index).rvb;
-        EXPECT_EQ(c[0].pixels, c[1].pixels) << r.radical;
-        EXPECT_EQ(c[2].pixels, c[1].pixels) << r.radical;
+        EXPECT_EQ(c[0].pixels.indices, c[1].pixels.indices) << r.radical;
+        EXPECT_EQ(c[2].pixels.indices, c[1].pixels.indices) << r.radical;
         EXPECT_FALSE(calques(r.index).trait.empty()) << r.radical;
     }
 }

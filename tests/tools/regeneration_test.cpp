@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "game/catalogue.h"
-#include "lecture_gif.h"
+#include "structure_gif.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,9 @@
-// Reads a GIF's block structure byte by byte, and its pixels through giflib, for the tests.
+// Test helper: a GIF's blocks read byte by byte, its pixels decoded by giflib, and file reading.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,22 @@ struct ImageGif {
     int minCodeSize = 0;
 };
 
+// What the bytes of a GIF say, field by field, with every image and extension in file order.
 struct StructureGif {
     std::string signature;  // "GIF89a" or "GIF87a"
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // logical screen
     bool globalTable = false;
-    int colourResolutionField = 0;
+    int colourResolutionField = 0;  // 0..7
     bool sortFlag = false;
-    int tableSizeField = 0;
+    int tableSizeField = 0;  // the table holds 2 << tableSizeField entries
     int backgroundIndex = 0;
-    int aspectByte = 0;
-    std::vector<std::uint8_t> globalTableBytes;     // r,g,b per entry
-    std::vector<ControleGraphique> graphicControls;  // in file order
-    std::vector<int> otherExtensionLabels;
+    int pixelRatioByte = 0;  // pixel width-to-height ratio, 0 when unset
+    std::vector<std::uint8_t> globalTableBytes;  // r,g,b per entry, as stored
+    // The same table as 0x00BBGGRR, the form the game's colours take, so tests compare
+    // against its constants directly.
+    std::vector<std::uint32_t> palette;
+    std::vector<int> extensionLabels;                // every extension, graphic control included
+    std::vector<ControleGraphique> graphicControls;  // each 0xF9 extension
     std::vector<ImageGif> images;
     bool trailer = false;
     std::size_t bytesAfterTrailer = 0;
@@ -51,6 +56,7 @@ struct PixelsGif {
 // Decodes with giflib (DGifSlurp); throws std::runtime_error when giflib refuses the stream.
 PixelsGif decoderPixels(const std::vector<std::uint8_t>& bytes);
 
-std::vector<std::uint8_t> lireFichier(const std::string& path);
+// Throws std::runtime_error when the file cannot be opened.
+std::vector<std::uint8_t> lireFichier(const std::filesystem::path& path);
 
 }  // namespace hydrelle::tests

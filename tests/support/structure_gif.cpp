@@ -1,5 +1,5 @@
-// Byte-level GIF block reader and giflib decoding helper for the tests.
-#include "gif_structure.h"
+// Reads GIF files for the tests, independently of the game's own decoder.
+#include "structure_gif.h"
 
 #include <gif_lib.h>
 
@@ -7,12 +7,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <stdexcept>
 
 namespace hydrelle::tests {
 
 namespace {
 
+// Every read is bounds-checked so a truncated stream fails the test instead of reading past it.
 class Curseur {
 public:
     explicit Curseur(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
@@ -58,6 +60,12 @@ int lireDepuisMemoire(GifFileType* gif, GifByteType* dest, int length) {
     return static_cast<int>(n);
 }
 
+// giflib has no text for some codes, 0 among them; std::string must not be built from null.
+std::string messageGiflib(int code, const char* otherwise) {
+    const char* message = GifErrorString(code);
+    return message != nullptr ? message : otherwise;
+}
+
 }  // namespace
 
 StructureGif lireStructure(const std::vector<std::uint8_t>& bytes) {
@@ -74,10 +82,12 @@ StructureGif lireStructure(const std::vector<std::uint8_t>& bytes) {
     s.sortFlag = (packed & 0x08) != 0;
     s.tableSizeField = packed & 0x07;
     s.backgroundIndex = c.octet();
-    s.aspectByte = c.octet();
+    s.pixelRatioByte = c.octet();
     if (s.globalTable) {
-        for (int i = 0; i < 3 << (s.tableSizeField + 1); ++i) {
-            s.globalTableBytes.push_back(c.octet());
+        for (int i = 0; i < 2 << s.tableSizeField; ++i) {
+            const std::uint8_t r = c.octet(), g = c.octet(), b = c.octet();
+            s.globalTableBytes.insert(s.globalTableBytes.end(), {r, g, b});
+            s.palette.push_back(std::uint32_t{r} | (std::uint32_t{g} << 8) | (std::uint32_t{b} << 16));
         }
     }
     for (;;) {
@@ -89,6 +99,7 @@ StructureGif lireStructure(const std::vector<std::uint8_t>& bytes) {
         }
         if (introducer == 0x21) {
             const std::uint8_t label = c.octet();
+            s.extensionLabels.push_back(label);
             if (label == 0xF9) {
                 if (c.octet() != 4) {
                     throw std::runtime_error("graphic control block size is not 4");
@@ -100,12 +111,12 @@ StructureGif lireStructure(const std::vector<std::uint8_t>& bytes) {
                 g.transparencyFlag = (flags & 0x01) != 0;
                 g.delay = c.mot();
                 g.transparentIndex = c.octet();
+                // A graphic control carries exactly one sub-block; anything more is malformed.
                 if (c.octet() != 0) {
                     throw std::runtime_error("graphic control block not terminated");
                 }
                 s.graphicControls.push_back(g);
             } else {
-                s.otherExtensionLabels.push_back(label);
                 c.sauterSousBlocs();
             }
         } else if (introducer == 0x2C) {
@@ -134,10 +145,10 @@ PixelsGif decoderPixels(const std::vector<std::uint8_t>& bytes) {
     int error = 0;
     GifFileType* gif = DGifOpen(&src, lireDepuisMemoire, &error);
     if (gif == nullptr) {
-        throw std::runtime_error(std::string("DGifOpen: ") + GifErrorString(error));
+        throw std::runtime_error("DGifOpen: " + messageGiflib(error, "unknown error"));
     }
     if (DGifSlurp(gif) == GIF_ERROR || gif->ImageCount < 1) {
-        const std::string why = GifErrorString(gif->Error) != nullptr ? GifErrorString(gif->Error) : "no image";
+        const std::string why = messageGiflib(gif->Error, "no image");
         DGifCloseFile(gif, &error);
         throw std::runtime_error("DGifSlurp: " + why);
     }
@@ -151,10 +162,10 @@ PixelsGif decoderPixels(const std::vector<std::uint8_t>& bytes) {
     return p;
 }
 
-std::vector<std::uint8_t> lireFichier(const std::string& path) {
+std::vector<std::uint8_t> lireFichier(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("cannot open " + path);
+        throw std::runtime_error("cannot open " + path.string());
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
