@@ -6,17 +6,17 @@
 
 namespace hydrelle {
 
+QRgb versQRgb(Couleur c) {
+    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
 QImage versQImage(const Picture& picture) {
     const auto largeur = static_cast<std::size_t>(picture.width);
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() < largeur * static_cast<std::size_t>(picture.height))
         return {};
     std::vector<QRgb> couleurs(picture.palette.size());
-    for (std::size_t i = 0; i < couleurs.size(); ++i) {
-        const Couleur c = picture.palette[i];
-        couleurs[i] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                           static_cast<int>((c >> 16) & 0xFF));
-    }
+    for (std::size_t i = 0; i < couleurs.size(); ++i) couleurs[i] = versQRgb(picture.palette[i]);
     if (picture.transparentIndex && *picture.transparentIndex >= 0 &&
         static_cast<std::size_t>(*picture.transparentIndex) < couleurs.size())
         couleurs[static_cast<std::size_t>(*picture.transparentIndex)] = qRgba(0, 0, 0, 0);

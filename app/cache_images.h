@@ -13,6 +13,9 @@ namespace hydrelle {
 // An indexed picture as a premultiplied ARGB image, its transparent entry fully transparent.
 QImage versQImage(const Picture& picture);
 
+// A colour of the scene (0x00BBGGRR) as Qt's opaque RGB.
+QRgb versQRgb(Couleur c);
+
 class CacheImages {
 public:
     // The image of `picture`, converted at the first request; null for an empty picture.

@@ -14,9 +14,7 @@ namespace {
 
 QRect versQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
-QColor versQColor(Couleur c) {
-    return {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)};
-}
+QColor versQColor(Couleur c) { return QColor::fromRgb(versQRgb(c)); }
 
 // The panel pixel under the pointer. With a device pixel ratio above 1 the position can fall
 // between logical pixels; flooring keeps it on the pixel the pointer is drawn over, which is

@@ -23,12 +23,6 @@ struct Picture {
         return palette[pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                               static_cast<std::size_t>(x)]];
     }
-
-    bool estTransparent(int x, int y) const {
-        return transparentIndex &&
-               pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)] == *transparentIndex;
-    }
 };
 
 }  // namespace hydrelle

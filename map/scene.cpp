@@ -23,12 +23,6 @@ std::optional<LayerId> Scene::find(std::string_view name) const {
     return std::nullopt;
 }
 
-std::optional<int> Scene::findWindowed(std::string_view name) const {
-    for (std::size_t i = 0; i < windowed_.size(); ++i)
-        if (windowed_[i].name == name) return static_cast<int>(i);
-    return std::nullopt;
-}
-
 std::vector<std::string> Scene::stackingNames() const {
     std::vector<std::string> names;
     names.reserve(order_.size());

@@ -69,7 +69,6 @@ public:
     const Layer& layer(LayerId id) const { return layers_[index(id)]; }
     const Windowed& windowed(int id) const { return windowed_[static_cast<std::size_t>(id)]; }
     std::optional<LayerId> find(std::string_view name) const;
-    std::optional<int> findWindowed(std::string_view name) const;
 
     // Lowest first.
     const std::vector<LayerId>& stacking() const { return order_; }
@@ -107,7 +106,6 @@ public:
     Receiver pointerPress(Point p);
     Receiver pointerDoubleClick(Point p);  // second press of a double click: no click follows
     Receiver pointerRelease(Point p);
-    bool captured() const { return capture_.has_value(); }
 
 private:
     static std::size_t index(int id) { return static_cast<std::size_t>(id); }
