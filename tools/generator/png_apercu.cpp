@@ -23,10 +23,10 @@ void morceau(std::vector<std::uint8_t>& png, const char* type, const std::vector
     mot32(png, static_cast<std::uint32_t>(crc32(0, corps.data(), static_cast<uInt>(corps.size()))));
 }
 
-}  // namespace
-
-void ecrirePng(const std::filesystem::path& fichier, int largeur, int hauteur, const std::vector<std::uint8_t>& rgb) {
-    const auto ligne = static_cast<std::size_t>(largeur) * 3;
+// canaux: 3 for RGB, 4 for RGBA.
+void ecrire(const std::filesystem::path& fichier, int largeur, int hauteur, int canaux, const std::vector<std::uint8_t>& rgb) {
+    const auto ligne = static_cast<std::size_t>(largeur) * static_cast<std::size_t>(canaux);
+    if (rgb.size() != ligne * static_cast<std::size_t>(hauteur)) throw std::runtime_error("pixel count does not match the size");
     std::vector<std::uint8_t> brut;
     for (std::size_t y = 0; y < static_cast<std::size_t>(hauteur); ++y) {
         brut.push_back(0);  // no filter
@@ -43,13 +43,24 @@ void ecrirePng(const std::filesystem::path& fichier, int largeur, int hauteur, c
     std::vector<std::uint8_t> entete;
     mot32(entete, static_cast<std::uint32_t>(largeur));
     mot32(entete, static_cast<std::uint32_t>(hauteur));
-    entete.insert(entete.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+    // 8 bits, RGB or RGBA, deflate, no filter, no interlace
+    entete.insert(entete.end(), {8, static_cast<std::uint8_t>(canaux == 4 ? 6 : 2), 0, 0, 0});
     morceau(png, "IHDR", entete);
     morceau(png, "IDAT", comprime);
     morceau(png, "IEND", {});
     std::ofstream out(fichier, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!out) throw std::runtime_error("cannot write " + fichier.string());
+}
+
+}  // namespace
+
+void ecrirePng(const std::filesystem::path& fichier, int largeur, int hauteur, const std::vector<std::uint8_t>& rgb) {
+    ecrire(fichier, largeur, hauteur, 3, rgb);
+}
+
+void ecrirePngRgba(const std::filesystem::path& fichier, int largeur, int hauteur, const std::vector<std::uint8_t>& rgba) {
+    ecrire(fichier, largeur, hauteur, 4, rgba);
 }
 
 }  // namespace hydrelle::outils

@@ -1,6 +1,9 @@
-// Command line: draws the application icon from the background map.
+// Command line: draws the application icon from the background map, and on request the
+// desktop's hicolor icons from the geographic extracts.
 #include "dessin_icone.h"
 #include "grands_fleuves.h"
+#include "icone_hicolor.h"
+#include "png_apercu.h"
 
 #include <exception>
 #include <filesystem>
@@ -8,9 +11,16 @@
 #include <iostream>
 #include <string>
 
+namespace {
+
+constexpr const char* Usage =
+    "usage: hydrelle_icon_generator <Fond.gif> <output .ico> [--hicolor <assets/geo dir> <output dir> <icon name>]\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: hydrelle_icon_generator <Fond.gif> <output .ico>\n";
+    if (argc != 3 && !(argc == 7 && std::string(argv[3]) == "--hicolor")) {
+        std::cerr << Usage;
         return 2;
     }
     try {
@@ -31,6 +41,20 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::cout << argv[2] << " (" << octets.size() << " bytes)\n";
+
+        if (argc == 7) {
+            // Laid out as the theme is installed: <n>x<n>/apps/<name>.png.
+            const ProjectionCarte projection;
+            const DessinFrance dessin = lireDessinFrance(argv[4], projection);
+            for (const int n : TaillesHicolor) {
+                const std::string taille = std::to_string(n) + "x" + std::to_string(n);
+                const std::filesystem::path dossier = std::filesystem::path(argv[5]) / taille / "apps";
+                std::filesystem::create_directories(dossier);
+                const std::filesystem::path png = dossier / (std::string(argv[6]) + ".png");
+                ecrirePngRgba(png, n, n, dessinerIconeHicolor(dessin, n).rgba);
+                std::cout << png.string() << "\n";
+            }
+        }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
