@@ -1,4 +1,4 @@
-// Draws the hicolor icons on a grid of samples, several per pixel from 32 pixels on, then
+// Draws the hicolor icons on a grid of samples, several per pixel above 32 pixels, then
 // averages the samples of each pixel.
 #include "icone_hicolor.h"
 
@@ -47,9 +47,10 @@ struct Style {
 };
 
 Style style(int n) {
-    if (n < 32) {
+    if (n <= 32) {
         // Whole pixels: a one-pixel outline round the land and a one-pixel shadow. Rivers one
-        // pixel wide would cut a land of 13 pixels into black crumbs, so the bands alone remain.
+        // pixel wide would cut a land of 13 to 29 pixels into black crumbs, and anti-aliased
+        // they turn it grey, so the bands alone remain.
         return {1, 0, 1, 0, 1};
     }
     return {8, n >= 64 ? n / 16 : 1, std::max(1.0, n / 64.0), std::max(1.0, n / 80.0), std::max(1, n / 32)};

@@ -31,9 +31,9 @@ struct ImageRgba {
     std::vector<std::uint8_t> rgba;  // taille * taille * 4, row-major, straight (not premultiplied) alpha
 };
 
-// One square icon of `taille` pixels (8..1024). Below 32 pixels every edge falls on whole
-// pixels, as in a hand-drawn small icon, and the rivers are left out; from 32 pixels on the
-// drawing is anti-aliased, with lines and shadow that grow with the size. Throws std::invalid_argument on a size out of range.
+// One square icon of `taille` pixels (8..1024). Up to 32 pixels every edge falls on whole
+// pixels, as in a hand-drawn small icon, and the rivers are left out; above, the drawing is
+// anti-aliased, with lines and shadow that grow with the size. Throws std::invalid_argument on a size out of range.
 ImageRgba dessinerIconeHicolor(const DessinFrance& dessin, int taille);
 
 }  // namespace hydrelle::outils
