@@ -11,6 +11,9 @@ namespace hydrelle {
 ApplicationHydrelle::ApplicationHydrelle(int& argc, char** argv) : QApplication(argc, argv) {
     // The name, not the display name: Qt would append a display name to every window caption.
     setApplicationName(QStringLiteral("Hydrelle"));
+    // The menu entry's name: the desktop finds the window's entry, and the icon in its dock or
+    // task bar, by it (the Wayland app id, and a window property on X11).
+    setDesktopFileName(QStringLiteral(HYDRELLE_ID));
 }
 
 bool ApplicationHydrelle::notify(QObject* receiver, QEvent* event) {

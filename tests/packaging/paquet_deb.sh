@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the Debian package with CPack, checks its control fields and lintian's verdict,
 # unpacks it with dpkg-deb into a temporary folder and starts the program found there in a
-# real X window, which must appear and then close with exit code 0.
+# real X window, which must appear, belong to the package's menu entry, and then close with
+# exit code 0.
 #
 # usage: paquet_deb.sh BUILD_DIR VERSION FERMER_FENETRE WORK_DIR
 set -u
@@ -24,7 +25,7 @@ echec() {
   echo "FAIL: $*"
   exit 1
 }
-for outil in cpack dpkg-deb dpkg-shlibdeps lintian file gzip Xvfb xdotool; do
+for outil in cpack dpkg-deb dpkg-shlibdeps lintian file gzip Xvfb xdotool xprop; do
   command -v "$outil" >/dev/null || echec "$outil is not installed"
 done
 
@@ -70,6 +71,11 @@ export DISPLAY=":$(head -n 1 "$travail/display")"
 app_pid=$!
 fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^RIVALINE$' | head -n 1)
 [ -n "$fenetre" ] || echec "the unpacked program shows no window captioned RIVALINE: $(cat "$travail/programme.log")"
+# On X11 the desktop ties the window to its menu entry, and so to its icon, by the window's class.
+classe=$(xprop -id "$fenetre" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+attendue=$(sed -n 's/^StartupWMClass=//p' "$racine"/usr/share/applications/*.desktop)
+[ -n "$classe" ] && [ "$classe" = "$attendue" ] ||
+  echec "the window's class \"$classe\" is not the menu entry's StartupWMClass \"$attendue\""
 "$fermer_fenetre" "$fenetre"
 for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || break
