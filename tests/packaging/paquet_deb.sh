@@ -4,12 +4,13 @@
 # real X window, which must appear, belong to the package's menu entry, and then close with
 # exit code 0.
 #
-# usage: paquet_deb.sh BUILD_DIR VERSION FERMER_FENETRE WORK_DIR
+# usage: paquet_deb.sh CMAKE BUILD_DIR VERSION FERMER_FENETRE WORK_DIR
 set -u
-construction=$1
-version=$2
-fermer_fenetre=$3
-travail=$4
+cmake=$1
+construction=$2
+version=$3
+fermer_fenetre=$4
+travail=$5
 
 xvfb_pid=
 app_pid=
@@ -54,6 +55,10 @@ racine=$travail/racine
 dpkg-deb -x "$deb" "$racine" || echec "dpkg-deb -x failed"
 programme=$racine/usr/bin/hydrelle
 file -b "$programme" | grep -q ', stripped' || echec "the program is not stripped: $(file -b "$programme")"
+# The package holds exactly what cmake --install puts under /usr, nothing more or less.
+"$cmake" --install "$construction" --prefix "$travail/installe/usr" >/dev/null 2>&1 || echec "cmake --install failed"
+difference=$(diff <(cd "$racine" && find . -type f | sort) <(cd "$travail/installe" && find . -type f | sort))
+[ -z "$difference" ] || echec "the package and cmake --install differ: $difference"
 [ -f "$racine/usr/share/doc/hydrelle/copyright" ] || echec "no copyright file in /usr/share/doc/hydrelle"
 gzip -t "$racine/usr/share/doc/hydrelle/changelog.gz" || echec "no readable changelog.gz in /usr/share/doc/hydrelle"
 
