@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         app.setWindowIcon(icone);
         auto fenetre = std::make_unique<hydrelle::FenetrePrincipale>(hydrelle::imageEmbarquee);
         fenetre->setWindowIcon(icone);
+        fenetre->changerRenditions(hydrelle::donneesRendition2x);
         return std::unique_ptr<QWidget>(std::move(fenetre));
     });
 }

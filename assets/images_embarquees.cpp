@@ -12,6 +12,12 @@ std::span<const std::uint8_t> donneesImage(std::string_view nom) {
     return {};
 }
 
+std::span<const std::uint8_t> donneesRendition2x(std::string_view nom) {
+    for (const artwork::FichierEmbarque& f : artwork::renditionsEmbarquees2x())
+        if (f.nom == nom) return f.octets;
+    return {};
+}
+
 std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom) {
     const auto octets = donneesImage(nom);
     if (octets.empty()) return nullptr;

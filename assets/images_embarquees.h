@@ -19,6 +19,10 @@ std::span<const std::uint8_t> donneesImage(std::string_view nom);
 // picture provider of the map (each call decodes again).
 std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom);
 
+// The GIF bytes of the same picture drawn at twice the resolution, for the eye only: the game
+// reads the pictures above. Empty if the program carries no such rendition.
+std::span<const std::uint8_t> donneesRendition2x(std::string_view nom);
+
 // The names of every picture carried.
 std::vector<std::string_view> nomsImages();
 
