@@ -9,15 +9,17 @@
 # - ratio 1.5: rivers light from the edge and the centre device pixels of their point.
 # Screenshots of each ratio are left in OUTPUT_DIR.
 #
-# usage: xvfb_ratios.sh HYDRELLE POINTS_RIVIERES POINTS_RENDITIONS ORDRE_QUESTIONS PICTURES_DIR OUTPUT_DIR
+# usage: xvfb_ratios.sh HYDRELLE POINTS_RIVIERES POINTS_RENDITIONS ORDRE_QUESTIONS PIXELS_ECRAN
+#                       PICTURES_DIR OUTPUT_DIR
 set -u
 
 programme=$1
 points_rivieres=$2
 points_renditions=$3
 ordre_questions=$4
-images=$5
-sortie=$6
+pixels_ecran=$5
+images=$6
+sortie=$7
 convert=/usr/bin/convert
 mkdir -p "$sortie"
 rm -f "$sortie"/*.png
@@ -75,19 +77,9 @@ couleurs() {
   done
   "$convert" "$travail/ecran.ppm" -format "${format% }" info:
 }
-# Pixels of a rectangle of the screen, captured afresh, where one channel outweighs the two
-# others by half its range: dominants b|g|r X Y W H. Counts smoothed strokes as well as pure
-# ones; capturing the rectangle alone keeps each look short.
-dominants() {
-  local fx
-  case $1 in
-    b) fx="b-max(r,g)>0.5" ;;
-    g) fx="g-max(r,b)>0.5" ;;
-    r) fx="r-max(g,b)>0.5" ;;
-  esac
-  import -window root -crop "$4x$5+$((ox + $2))+$((oy + $3))" miff:- 2>/dev/null |
-    "$convert" - +repage -fx "$fx" -format "%[fx:round(mean*w*h)]" info:
-}
+# Pixels of a rectangle of the screen, read afresh, where one channel outweighs the two others
+# by half its range: dominants b|g|r X Y W H. Counts smoothed strokes as well as pure ones.
+dominants() { "$pixels_ecran" dominants "$1" $((ox + $2)) $((oy + $3)) "$4" "$5"; }
 
 # Device pixels that show logical pixel L at the ratio: those whose centre falls in it, a
 # centre on the border going to the first of the two, as Qt's painter draws.
@@ -131,6 +123,9 @@ masque() {
   dessins+=(-draw "rectangle 0,0 $(awk -v r="$ratio" 'BEGIN { printf "%d,%d", 220 * r, 48 * r }')")
   "$convert" "$1" -fill magenta "${dessins[@]}" "$1"
 }
+
+# One pixel of the screen, read afresh: pixel_ecran X Y -> RRGGBB
+pixel_ecran() { "$pixels_ecran" $((ox + $1)) $((oy + $2)); }
 
 compter_bleus() {
   "$convert" "$travail/ecran.ppm" -crop "${largeur}x${hauteur}+${ox}+${oy}" +repage \
@@ -219,11 +214,13 @@ arreter_programme
 demarrer 2
 carte_egale "$images/2x/Fond.gif"
 neutre_x=60; neutre_y=600
+tous_les_points() { for i in $(seq 37); do echo -n "${fx[$i]} ${fy[$i]} "; done; }
+# shellcheck disable=SC2046
+read -r -a ligne <<<"$(couleurs $(tous_les_points))"
 for k in $(seq 37); do
-  [ "$(couleurs "${fx[k]}" "${fy[k]}")" = 80A0C0 ] || echec "river $k's rendition stroke is not over the map's river line"
+  [ "${ligne[k - 1]}" = 80A0C0 ] || echec "river $k's rendition stroke is not over the map's river line"
 done
 commencer_partie
-tous_les_points() { for i in $(seq 37); do echo -n "${fx[$i]} ${fy[$i]} "; done; }
 ordre=$("$ordre_questions" "$graine") || echec "no order of questions for second $graine"
 # The Adour, the Aude, the Maine (one pixel wide) and the Moselle light from each of the four
 # device pixels of their point; every answer is clicked from the lower-right one, which a
@@ -241,15 +238,11 @@ for k in $ordre; do
   fi
   xdotool click --delay 1 1
   for _ in $(seq 60); do
-    capturer
-    read -r -a etat <<<"$(couleurs $(tous_les_points))"
-    [ "${etat[k - 1]}" = 00FF00 ] && break
-    for i in $(seq 37); do
-      [ "${etat[i - 1]}" = FF0000 ] && echec "clicking river $k was a wrong answer (river $i turned red)"
-    done
-    sleep 0.05
+    vu=$(pixel_ecran "${fx[k]}" "${fy[k]}")
+    [ "$vu" = 00FF00 ] && break
+    sleep 0.03
   done
-  [ "${etat[k - 1]}" = 00FF00 ] || echec "river $k does not turn green when clicked"
+  [ "$vu" = 00FF00 ] || echec "river $k does not turn green when clicked (answer $((justes + 1)), it shows $vu)"
   justes=$((justes + 1))
 done
 capturer
