@@ -2,6 +2,9 @@
 #include "app/cache_images.h"
 
 #include <QColor>
+
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace hydrelle {
@@ -12,22 +15,31 @@ QRgb versQRgb(Couleur c) {
 
 QImage versQImage(const Picture& picture) {
     const auto largeur = static_cast<std::size_t>(picture.width);
+    const std::vector<std::uint8_t>& indices = picture.indices();
     if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() < largeur * static_cast<std::size_t>(picture.height))
+        indices.size() < largeur * static_cast<std::size_t>(picture.height))
         return {};
-    std::vector<QRgb> couleurs(picture.palette.size());
-    for (std::size_t i = 0; i < couleurs.size(); ++i) couleurs[i] = versQRgb(picture.palette[i]);
-    if (picture.transparentIndex && *picture.transparentIndex >= 0 &&
-        static_cast<std::size_t>(*picture.transparentIndex) < couleurs.size())
-        couleurs[static_cast<std::size_t>(*picture.transparentIndex)] = qRgba(0, 0, 0, 0);
+    // One entry per possible index: an index beyond the table draws nothing rather than
+    // reading past it, and no pixel needs a test of its own.
+    std::array<QRgb, 256> couleurs;
+    couleurs.fill(qRgba(0, 0, 0, 0));
+    const std::size_t entrees = std::min(picture.palette.size(), couleurs.size());
+    for (std::size_t i = 0; i < entrees; ++i) couleurs[i] = versQRgb(picture.palette[i]);
+    const bool transparente = picture.transparentIndex && *picture.transparentIndex >= 0 &&
+                              static_cast<std::size_t>(*picture.transparentIndex) < entrees;
+    if (transparente) couleurs[static_cast<std::size_t>(*picture.transparentIndex)] = qRgba(0, 0, 0, 0);
+    const bool horsTable =
+        entrees < couleurs.size() &&
+        std::any_of(indices.begin(), indices.end(), [entrees](std::uint8_t i) { return i >= entrees; });
 
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+    // A picture with nothing to see through, the map beneath all the others, is made opaque:
+    // drawing it onto the window is then a plain copy of its rows, with no blending.
+    const bool opaque = !transparente && !horsTable;
+    QImage image(picture.width, picture.height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < picture.height; ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::uint8_t* indices = picture.pixels.data() + static_cast<std::size_t>(y) * largeur;
-        for (std::size_t x = 0; x < largeur; ++x)
-            // An index beyond the table draws nothing rather than reading past it.
-            ligne[x] = indices[x] < couleurs.size() ? couleurs[indices[x]] : qRgba(0, 0, 0, 0);
+        const std::uint8_t* rangee = indices.data() + static_cast<std::size_t>(y) * largeur;
+        for (std::size_t x = 0; x < largeur; ++x) ligne[x] = couleurs[rangee[x]];
     }
     return image;
 }

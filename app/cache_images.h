@@ -10,7 +10,8 @@
 
 namespace hydrelle {
 
-// An indexed picture as a premultiplied ARGB image, its transparent entry fully transparent.
+// An indexed picture as a Qt image: premultiplied ARGB with its transparent entry fully
+// transparent, or plain RGB when no pixel can be seen through.
 QImage versQImage(const Picture& picture);
 
 // A colour of the scene (0x00BBGGRR) as Qt's opaque RGB.

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     return app.executer([&app] {
         const QIcon icone = iconeProgramme();
         app.setWindowIcon(icone);
-        auto fenetre = std::make_unique<hydrelle::FenetrePrincipale>(hydrelle::imageEmbarquee);
+        auto fenetre = std::make_unique<hydrelle::FenetrePrincipale>(hydrelle::imagesEmbarqueesPartagees());
         fenetre->setWindowIcon(icone);
         return std::unique_ptr<QWidget>(std::move(fenetre));
     });

@@ -18,6 +18,24 @@ std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom) {
     return decodeGif(octets);
 }
 
+std::function<std::shared_ptr<const Picture>(std::string_view)> imagesEmbarqueesPartagees() {
+    struct Decodee {
+        std::span<const std::uint8_t> octets;
+        std::shared_ptr<const Picture> image;
+    };
+    // Only pictures decoded in full are kept: every later look-alike shares with the first.
+    auto decodees = std::make_shared<std::vector<Decodee>>();
+    return [decodees](std::string_view nom) -> std::shared_ptr<const Picture> {
+        const auto octets = donneesImage(nom);
+        if (octets.empty()) return nullptr;
+        for (const Decodee& d : *decodees)
+            if (d.image && sameButGlobalColours(octets, d.octets)) return decodeGifLike(octets, d.octets, d.image);
+        auto image = decodeGif(octets);
+        decodees->push_back({octets, image});
+        return image;
+    };
+}
+
 std::vector<std::string_view> nomsImages() {
     std::vector<std::string_view> noms;
     for (const artwork::FichierEmbarque& f : artwork::imagesEmbarquees()) noms.push_back(f.nom);
