@@ -2,7 +2,6 @@
 #include "app/renditions.h"
 
 #include "app/cache_images.h"
-#include "map/gif_decoder.h"
 
 namespace hydrelle {
 
@@ -19,14 +18,12 @@ const QImage* Renditions::image(const std::string& nom, qreal ratio) {
     if (!avecRendition(ratio) || !source_) return nullptr;
     auto it = images_.find(nom);
     if (it == images_.end()) {
-        QImage image;
-        const auto octets = source_(nom);
-        if (!octets.empty())
-            if (const auto picture = decodeGif(octets)) image = versQImage(*picture);
-        image.setDevicePixelRatio(EchelleRendition);
-        it = images_.emplace(nom, std::move(image)).first;
+        Entree entree{source_(nom), {}};
+        if (entree.picture) entree.image = versQImage(*entree.picture);
+        entree.image.setDevicePixelRatio(EchelleRendition);
+        it = images_.emplace(nom, std::move(entree)).first;
     }
-    return it->second.isNull() ? nullptr : &it->second;
+    return it->second.image.isNull() ? nullptr : &it->second.image;
 }
 
 }  // namespace hydrelle

@@ -5,17 +5,18 @@
 
 #include <QImage>
 
-#include <cstdint>
 #include <functional>
-#include <span>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "map/picture.h"
+
 namespace hydrelle {
 
-// The GIF bytes of a picture's rendition at twice the resolution, by layer name; empty if none.
-using SourceRenditions = std::function<std::span<const std::uint8_t>(std::string_view)>;
+// A picture's rendition at twice the resolution, decoded, by layer name; empty if none.
+using SourceRenditions = std::function<std::shared_ptr<const Picture>(std::string_view)>;
 
 class Renditions {
 public:
@@ -27,8 +28,12 @@ public:
     const QImage* image(const std::string& nom, qreal ratio);
 
 private:
+    struct Entree {
+        std::shared_ptr<const Picture> picture;  // holds the indices the image reads
+        QImage image;                            // null: looked for, none carried
+    };
     SourceRenditions source_;
-    std::unordered_map<std::string, QImage> images_;  // a null image: looked for, none carried
+    std::unordered_map<std::string, Entree> images_;
 };
 
 // Whether a layer is drawn from a rendition at this ratio: the nearest one at or above it,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -22,6 +23,15 @@ std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom);
 // The GIF bytes of the same picture drawn at twice the resolution, for the eye only: the game
 // reads the pictures above. Empty if the program carries no such rendition.
 std::span<const std::uint8_t> donneesRendition2x(std::string_view nom);
+
+// A picture provider for the map that decodes each picture at its first request and lets
+// pictures that differ only in their colours (a river's red, blue and green overlays, a
+// credit's two looks) share one set of indices: the first of them is decoded, the others
+// read only their colour tables. Copies of the provider share what it has decoded.
+std::function<std::shared_ptr<const Picture>(std::string_view)> imagesEmbarqueesPartagees();
+
+// The same for the renditions at twice the resolution.
+std::function<std::shared_ptr<const Picture>(std::string_view)> renditionsEmbarqueesPartagees();
 
 // The names of every picture carried.
 std::vector<std::string_view> nomsImages();

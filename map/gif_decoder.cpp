@@ -76,7 +76,9 @@ std::vector<int> storedRowOrder(int height, bool interlaced) {
     return rows;
 }
 
-std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> transparent) {
+// With `like`, the pixels are not read: the picture shares the indices of `like`.
+std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> transparent,
+                                         const std::shared_ptr<const Picture>& like) {
     if (DGifGetImageDesc(gif) == GIF_ERROR) return nullptr;
     const GifImageDesc& desc = gif->Image;
     if (desc.Width <= 0 || desc.Height <= 0 || desc.Left < 0 || desc.Top < 0) return nullptr;
@@ -98,6 +100,12 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
         picture.palette[i] = rgb(c.Red, c.Green, c.Blue);
     }
 
+    if (like) {
+        if (like->width != picture.width || like->height != picture.height) return nullptr;
+        picture.sharedIndices = like->sharedIndices ? like->sharedIndices : like;
+        return std::make_shared<const Picture>(std::move(picture));
+    }
+
     // Screen outside the image: see-through when the picture has a transparent entry,
     // otherwise the screen's background colour, as a viewer would show it.
     const auto ground = static_cast<std::uint8_t>(transparent ? *transparent : gif->SBackGroundColor);
@@ -111,9 +119,7 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
     return std::make_shared<const Picture>(std::move(picture));
 }
 
-}  // namespace
-
-std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<const Picture> decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<const Picture>& like) {
     try {
         Source source{bytes};
         int error = 0;
@@ -129,7 +135,7 @@ std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) {
                     if (!readExtension(gif.get(), transparent)) return nullptr;
                     break;
                 case IMAGE_DESC_RECORD_TYPE:
-                    return readImage(gif.get(), transparent);
+                    return readImage(gif.get(), transparent, like);
                 default:  // the trailer before any image, or a record giflib does not know
                     return nullptr;
             }
@@ -137,6 +143,31 @@ std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) {
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+// Header (6 bytes) and logical screen descriptor (7), whose last-but-two byte sizes the table.
+constexpr std::size_t ScreenEnd = 13;
+
+}  // namespace
+
+std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) { return decode(bytes, nullptr); }
+
+bool sameButGlobalColours(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    if (a.size() != b.size() || a.size() < ScreenEnd || !std::equal(a.begin(), a.begin() + ScreenEnd, b.begin()))
+        return false;
+    const std::uint8_t flags = a[10];
+    const std::size_t tableEnd = (flags & 0x80) ? ScreenEnd + 3 * (std::size_t{2} << (flags & 7)) : ScreenEnd;
+    return tableEnd <= a.size() && std::equal(a.begin() + static_cast<std::ptrdiff_t>(tableEnd), a.end(),
+                                              b.begin() + static_cast<std::ptrdiff_t>(tableEnd));
+}
+
+std::shared_ptr<const Picture> decodeGifLike(std::span<const std::uint8_t> bytes,
+                                             std::span<const std::uint8_t> likeBytes,
+                                             const std::shared_ptr<const Picture>& like) {
+    // Identical bytes after the table hold the same image data, extensions and descriptor:
+    // the same indices, transparent entry and size, whatever the colours.
+    if (like && sameButGlobalColours(bytes, likeBytes)) return decode(bytes, like);
+    return decodeGif(bytes);
 }
 
 }  // namespace hydrelle

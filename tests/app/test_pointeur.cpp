@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -87,8 +88,11 @@ private slots:
         QVERIFY(vus >= Cote);
     }
 
-    // Qt hands a widget its position rounded to whole logical pixels; the panel reads the
-    // window's unrounded one, wherever the panel lies in its window.
+    // Qt hands a widget its position rounded to whole logical pixels, and the unrounded one as
+    // the scene position, the global one rounded; the panel finds it wherever it lies in its
+    // window. (The other way, the scene position unset and the global one kept, needs the X
+    // server's mapping of global positions, which the offscreen platform rounds: the about
+    // panel's credits check it in the real window.)
     void panelReadsTheUnroundedPosition() {
         Scene scene;
         const Polices polices;
@@ -103,11 +107,13 @@ private slots:
         for (int d = 20; d < 60; ++d) {
             const QPointF dansFenetre(d / ratio, d / ratio);
             const QPointF arrondi = (dansFenetre - QPointF(3, 5)).toPoint();
-            QMouseEvent mouvement(QEvent::MouseMove, arrondi, dansFenetre, fenetre.mapToGlobal(dansFenetre), Qt::NoButton,
-                                  Qt::NoButton, Qt::NoModifier);
+            const QPointF global = fenetre.windowHandle()->mapToGlobal(dansFenetre).toPoint();
+            QMouseEvent mouvement(QEvent::MouseMove, arrondi, dansFenetre, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(panneau, &mouvement);
-            QCOMPARE(panneau->dernier.x, montres[static_cast<std::size_t>(d)] - 3);
-            QCOMPARE(panneau->dernier.y, montres[static_cast<std::size_t>(d)] - 5);
+            const int attendu = montres[static_cast<std::size_t>(d)];
+            QVERIFY2(panneau->dernier.x == attendu - 3 && panneau->dernier.y == attendu - 5,
+                     qPrintable(QStringLiteral("device %1: read %2, %3 for %4, %5")
+                                    .arg(d).arg(panneau->dernier.x).arg(panneau->dernier.y).arg(attendu - 3).arg(attendu - 5)));
         }
     }
 };

@@ -215,5 +215,70 @@ TEST(DecodeGif, TruncatedPictureYieldsNothingWhereverItIsCut) {
     }
 }
 
+// A picture in other colours shares the indices of the one it is like only when nothing but
+// the global colours differs; whatever it shares, it reads as a decoding of its own bytes would.
+struct LikeCase {
+    std::string name;
+    GifFixture other;
+    bool shares;
+};
+
+GifFixture stroke(std::vector<Couleur> table, std::uint8_t at = 5, std::optional<int> transparent = 1) {
+    std::vector<std::uint8_t> pixels(24, 1);
+    pixels[at] = 0;
+    pixels[at + 6] = 0;
+    return {.width = 6, .height = 4, .globalTable = std::move(table),
+            .images = {{.width = 6, .height = 4, .pixels = std::move(pixels), .graphicControl = transparent}}};
+}
+
+std::vector<LikeCase> likeCases() {
+    return {
+        {"OtherColours", stroke({Rouge, clWhite}), true},
+        {"OtherPixels", stroke({Rouge, clWhite}, 7), false},
+        {"OtherTransparentEntry", stroke({Rouge, clWhite}, 5, 0), false},
+        {"LargerTable", stroke({Rouge, clWhite, Vert, Noir}), false},
+        {"SameBytes", stroke({Bleu, clWhite}), true},
+    };
+}
+
+void PrintTo(const LikeCase& c, std::ostream* os) { *os << c.name; }
+
+class DecodeLike : public testing::TestWithParam<LikeCase> {};
+
+TEST_P(DecodeLike, SharesOnlyWhatTheColoursLeaveAlike) {
+    const Bytes likeBytes = writeGif(stroke({Bleu, clWhite}));
+    const auto like = decodeGif(likeBytes);
+    ASSERT_TRUE(like);
+    const Bytes bytes = writeGif(GetParam().other);
+    const auto own = decodeGif(bytes);
+    ASSERT_TRUE(own);
+
+    const auto p = decodeGifLike(bytes, likeBytes, like);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->sharedIndices == like, GetParam().shares);
+    EXPECT_EQ(p->pixels.empty(), GetParam().shares);
+    EXPECT_EQ(p->width, own->width);
+    EXPECT_EQ(p->height, own->height);
+    EXPECT_EQ(p->palette, own->palette);
+    EXPECT_EQ(p->transparentIndex, own->transparentIndex);
+    EXPECT_EQ(p->indices(), own->indices());
+    for (int y = -1; y <= p->height; ++y)
+        for (int x = -1; x <= p->width; ++x) EXPECT_EQ(p->pixel(x, y), own->pixel(x, y)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gif, DecodeLike, testing::ValuesIn(likeCases()), [](const auto& p) { return p.param.name; });
+
+TEST(DecodeGifLike, WithoutAPictureToShareDecodesInFull) {
+    const Bytes likeBytes = writeGif(stroke({Bleu, clWhite}));
+    const Bytes bytes = writeGif(stroke({Rouge, clWhite}));
+    const auto p = decodeGifLike(bytes, likeBytes, nullptr);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->sharedIndices);
+    EXPECT_EQ(p->pixels, decodeGif(bytes)->pixels);
+    // Broken bytes stay broken, even when they match the other picture's.
+    const Bytes cut(bytes.begin(), bytes.begin() + 20);
+    EXPECT_FALSE(decodeGifLike(cut, std::span(likeBytes.data(), 20), decodeGif(likeBytes)));
+}
+
 }  // namespace
 }  // namespace hydrelle::tests
