@@ -2,6 +2,8 @@
 // after that image (further frames, trailing bytes) can make a good picture fail.
 #include "map/gif_decoder.h"
 
+#include "map/lzw_gif.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -112,9 +114,23 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
     const auto w = static_cast<std::size_t>(width);
     picture.pixels.assign(w * static_cast<std::size_t>(height), ground);
 
+    // giflib reads the blocks; the codes are expanded by our own, faster loop.
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codeSize, &block) == GIF_ERROR) return nullptr;
+    std::vector<std::uint8_t> data;
+    while (block != nullptr) {
+        data.insert(data.end(), block + 1, block + 1 + block[0]);
+        if (DGifGetCodeNext(gif, &block) == GIF_ERROR) return nullptr;
+    }
+    const auto imageWidth = static_cast<std::size_t>(desc.Width);
+    std::vector<std::uint8_t> stored(imageWidth * static_cast<std::size_t>(desc.Height));
+    if (!expandLzw(data, codeSize, stored)) return nullptr;
+    const std::uint8_t* line = stored.data();
     for (int row : storedRowOrder(desc.Height, desc.Interlace)) {
         const std::size_t start = static_cast<std::size_t>(desc.Top + row) * w + static_cast<std::size_t>(desc.Left);
-        if (DGifGetLine(gif, picture.pixels.data() + start, desc.Width) == GIF_ERROR) return nullptr;
+        std::memcpy(picture.pixels.data() + start, line, imageWidth);
+        line += imageWidth;
     }
     return std::make_shared<const Picture>(std::move(picture));
 }
