@@ -262,6 +262,7 @@ struct LikeCase {
     std::string name;
     GifFixture other;
     bool shares;
+    std::optional<GifFixture> like{};  // a blue stroke when none is given
 };
 
 GifFixture stroke(std::vector<Couleur> table, std::uint8_t at = 5, std::optional<int> transparent = 1) {
@@ -272,6 +273,11 @@ GifFixture stroke(std::vector<Couleur> table, std::uint8_t at = 5, std::optional
             .images = {{.width = 6, .height = 4, .pixels = std::move(pixels), .graphicControl = transparent}}};
 }
 
+GifFixture withOwnTable(GifFixture g) {
+    g.images[0].localTable = {Vert, clWhite};
+    return g;
+}
+
 std::vector<LikeCase> likeCases() {
     return {
         {"OtherColours", stroke({Rouge, clWhite}), true},
@@ -279,6 +285,8 @@ std::vector<LikeCase> likeCases() {
         {"OtherTransparentEntry", stroke({Rouge, clWhite}, 5, 0), false},
         {"LargerTable", stroke({Rouge, clWhite, Vert, Noir}), false},
         {"SameBytes", stroke({Bleu, clWhite}), true},
+        // With a table of its own, an image takes no colour from the global table.
+        {"OwnTable", withOwnTable(stroke({Rouge, clWhite})), true, withOwnTable(stroke({Bleu, clWhite}))},
     };
 }
 
@@ -287,7 +295,7 @@ void PrintTo(const LikeCase& c, std::ostream* os) { *os << c.name; }
 class DecodeLike : public testing::TestWithParam<LikeCase> {};
 
 TEST_P(DecodeLike, SharesOnlyWhatTheColoursLeaveAlike) {
-    const Bytes likeBytes = writeGif(stroke({Bleu, clWhite}));
+    const Bytes likeBytes = writeGif(GetParam().like.value_or(stroke({Bleu, clWhite})));
     const auto like = decodeGif(likeBytes);
     ASSERT_TRUE(like);
     const Bytes bytes = writeGif(GetParam().other);
