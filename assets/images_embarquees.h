@@ -26,8 +26,9 @@ std::span<const std::uint8_t> donneesRendition2x(std::string_view nom);
 
 // A picture provider for the map that decodes each picture at its first request and lets
 // pictures that differ only in their colours (a river's red, blue and green overlays, a
-// credit's two looks) share one set of indices: the first of them is decoded, the others
-// read only their colour tables. Copies of the provider share what it has decoded.
+// credit's two looks) share one set of indices: one of them is decoded (a river's blue
+// overlay, which the hover reads), the others read only their colour tables. Asked twice for
+// a name, it gives the same picture. Copies of the provider share what it has decoded.
 std::function<std::shared_ptr<const Picture>(std::string_view)> imagesEmbarqueesPartagees();
 
 // The same for the renditions at twice the resolution.

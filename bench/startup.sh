@@ -7,7 +7,9 @@
 # round, so that a change of load on the machine falls on all three alike.
 # Runs its own Xvfb and removes everything it made.
 #
-# usage: bench/startup.sh [BUILD_DIR] [ROUNDS]      (defaults: build, 16)
+# usage: bench/startup.sh [BUILD_DIR] [ROUNDS] [OTHER_HYDRELLE]   (defaults: build, 16)
+# OTHER_HYDRELLE: another build of the program (an earlier commit, say), which then takes its
+# turn in the same rounds, so that two versions are compared under the same load.
 set -eu
 
 build=${1:-build}
@@ -16,6 +18,12 @@ mesure=$build/bench/mesure_demarrage
 noms=(hydrelle "bare Qt" "Qt text")
 binaires=("$build/app/hydrelle" "$build/app/fenetre_nue" "$build/app/fenetre_texte")
 titres=(RIVALINE FENETRE-NUE FENETRE-TEXTE)
+if [ $# -ge 3 ]; then
+  noms+=("other")
+  binaires+=("$3")
+  titres+=(RIVALINE)
+fi
+n=${#noms[@]}
 for b in "$mesure" "${binaires[@]}"; do
   [ -x "$b" ] || { echo "missing $b: build the targets mesure_demarrage hydrelle fenetre_nue fenetre_texte" >&2; exit 1; }
 done
@@ -52,9 +60,9 @@ lancer() {
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 # A first launch of each warms the file cache and is not counted.
-for k in 0 1 2; do lancer "$k"; rm -f "$travail/mesures$k"; done
+for ((k = 0; k < n; k++)); do lancer "$k"; rm -f "$travail/mesures$k"; done
 for ((t = 0; t < tours; t++)); do
-  for ((i = 0; i < 3; i++)); do lancer $(((t + i) % 3)); done
+  for ((i = 0; i < n; i++)); do lancer $(((t + i) % n)); done
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -67,15 +75,17 @@ resumer() {
 
 echo "$tours launches each, interleaved; time from launch to the window mapped; peak RSS (VmHWM)"
 printf "%-10s %26s %28s\n" "" "start-up ms: median (min-max)" "peak RSS MiB: median (min-max)"
-for k in 0 1 2; do
+for ((k = 0; k < n; k++)); do
   read -r tm tmin tmax <<<"$(resumer "$travail/mesures$k" 1 1)"
   read -r rm rmin rmax <<<"$(resumer "$travail/mesures$k" 2 0.0009765625)"
   printf "%-10s %12.1f (%5.1f-%5.1f) %16.1f (%4.1f-%4.1f)\n" "${noms[$k]}" "$tm" "$tmin" "$tmax" "$rm" "$rmin" "$rmax"
   echo "$tm $rm" >"$travail/median$k"
 done
-read -r th rh <"$travail/median0"
 read -r tn rn <"$travail/median1"
 read -r tt rt <"$travail/median2"
-awk -v th="$th" -v tn="$tn" -v tt="$tt" -v rh="$rh" -v rt="$rt" 'BEGIN {
-  printf "hydrelle / Qt text: %.2f x start-up, %+.1f MiB peak RSS\n", th / tt, rh - rt
-  printf "hydrelle / bare Qt: %.2f x start-up\n", th / tn }'
+for ((k = 0; k < n; k++)); do
+  [ "$k" = 1 ] || [ "$k" = 2 ] && continue
+  read -r th rh <"$travail/median$k"
+  awk -v nom="${noms[$k]}" -v th="$th" -v tn="$tn" -v tt="$tt" -v rh="$rh" -v rt="$rt" 'BEGIN {
+    printf "%s / Qt text: %.2f x start-up, %+.1f MiB peak RSS; / bare Qt: %.2f x start-up\n", nom, th / tt, rh - rt, th / tn }'
+done

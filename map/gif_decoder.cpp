@@ -2,6 +2,8 @@
 // after that image (further frames, trailing bytes) can make a good picture fail.
 #include "map/gif_decoder.h"
 
+#include "map/lzw_gif.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -112,9 +114,23 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
     const auto w = static_cast<std::size_t>(width);
     picture.pixels.assign(w * static_cast<std::size_t>(height), ground);
 
+    // giflib reads the blocks; the codes are expanded by our own, faster loop.
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codeSize, &block) == GIF_ERROR) return nullptr;
+    std::vector<std::uint8_t> data;
+    while (block != nullptr) {
+        data.insert(data.end(), block + 1, block + 1 + block[0]);
+        if (DGifGetCodeNext(gif, &block) == GIF_ERROR) return nullptr;
+    }
+    const auto imageWidth = static_cast<std::size_t>(desc.Width);
+    std::vector<std::uint8_t> stored(imageWidth * static_cast<std::size_t>(desc.Height));
+    if (!expandLzw(data, codeSize, stored)) return nullptr;
+    const std::uint8_t* line = stored.data();
     for (int row : storedRowOrder(desc.Height, desc.Interlace)) {
         const std::size_t start = static_cast<std::size_t>(desc.Top + row) * w + static_cast<std::size_t>(desc.Left);
-        if (DGifGetLine(gif, picture.pixels.data() + start, desc.Width) == GIF_ERROR) return nullptr;
+        std::memcpy(picture.pixels.data() + start, line, imageWidth);
+        line += imageWidth;
     }
     return std::make_shared<const Picture>(std::move(picture));
 }
@@ -148,6 +164,28 @@ std::shared_ptr<const Picture> decode(std::span<const std::uint8_t> bytes, const
 // Header (6 bytes) and logical screen descriptor (7), whose last-but-two byte sizes the table.
 constexpr std::size_t ScreenEnd = 13;
 
+std::size_t globalEntries(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t flags = bytes[10];
+    return (flags & 0x80) ? std::size_t{2} << (flags & 7) : 0;
+}
+
+// Whether the first image has a colour table of its own, found by walking the extensions
+// ahead of it; nothing when the blocks end or hold something else first.
+std::optional<bool> hasLocalColours(std::span<const std::uint8_t> bytes) {
+    std::size_t at = ScreenEnd + 3 * globalEntries(bytes);
+    while (at < bytes.size()) {
+        if (bytes[at] == 0x2C) {
+            if (bytes.size() - at < 10) return std::nullopt;
+            return (bytes[at + 9] & 0x80) != 0;
+        }
+        if (bytes[at] != 0x21) return std::nullopt;
+        at += 2;  // introducer and label, then sub-blocks up to an empty one
+        while (at < bytes.size() && bytes[at] != 0) at += std::size_t{bytes[at]} + 1;
+        ++at;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) { return decode(bytes, nullptr); }
@@ -155,8 +193,7 @@ std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) { 
 bool sameButGlobalColours(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     if (a.size() != b.size() || a.size() < ScreenEnd || !std::equal(a.begin(), a.begin() + ScreenEnd, b.begin()))
         return false;
-    const std::uint8_t flags = a[10];
-    const std::size_t tableEnd = (flags & 0x80) ? ScreenEnd + 3 * (std::size_t{2} << (flags & 7)) : ScreenEnd;
+    const std::size_t tableEnd = ScreenEnd + 3 * globalEntries(a);
     return tableEnd <= a.size() && std::equal(a.begin() + static_cast<std::ptrdiff_t>(tableEnd), a.end(),
                                               b.begin() + static_cast<std::ptrdiff_t>(tableEnd));
 }
@@ -166,8 +203,25 @@ std::shared_ptr<const Picture> decodeGifLike(std::span<const std::uint8_t> bytes
                                              const std::shared_ptr<const Picture>& like) {
     // Identical bytes after the table hold the same image data, extensions and descriptor:
     // the same indices, transparent entry and size, whatever the colours.
-    if (like && sameButGlobalColours(bytes, likeBytes)) return decode(bytes, like);
-    return decodeGif(bytes);
+    if (!like || !sameButGlobalColours(bytes, likeBytes)) return decodeGif(bytes);
+    const std::optional<bool> local = hasLocalColours(bytes);
+    // Where the blocks cannot be walked, giflib reads the header and tables as for any picture.
+    if (!local) return decode(bytes, like);
+    Picture picture;
+    picture.width = like->width;
+    picture.height = like->height;
+    picture.transparentIndex = like->transparentIndex;
+    picture.palette = like->palette;
+    // An image with its own table takes its colours from there, the same in both.
+    if (!*local) {
+        const std::size_t entries = std::min(globalEntries(bytes), PaletteSize);
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::size_t at = ScreenEnd + 3 * i;
+            picture.palette[i] = rgb(bytes[at], bytes[at + 1], bytes[at + 2]);
+        }
+    }
+    picture.sharedIndices = like->sharedIndices ? like->sharedIndices : like;
+    return std::make_shared<const Picture>(std::move(picture));
 }
 
 }  // namespace hydrelle

@@ -80,8 +80,8 @@ std::shared_ptr<const Picture> decodeIco(std::span<const std::uint8_t> bytes) {
         const auto clear = image.subspan(maskBits + maskStride * static_cast<std::size_t>(row), maskStride);
         for (std::size_t x = 0; x < w; ++x) {
             const std::size_t bit = x * bits;
-            const auto index = static_cast<std::uint8_t>((colour[bit / 8] >> (8 - bits - bit % 8)) & mask);
-            const bool seeThrough = (clear[x / 8] >> (7 - x % 8)) & 1u;
+            const auto index = static_cast<std::uint8_t>((unsigned{colour[bit / 8]} >> (8 - bits - bit % 8)) & mask);
+            const bool seeThrough = (unsigned{clear[x / 8]} >> (7 - x % 8)) & 1u;
             picture.pixels[y * w + x] = seeThrough ? transparent : index;
         }
     }

@@ -31,7 +31,8 @@ TEST(CarriedPictures, EveryPictureIsCarriedAndDecodes) {
 }
 
 // The program's provider decodes each set of look-alikes once; every picture it gives reads
-// exactly as its own full decoding, and of a river's three overlays only one holds indices.
+// exactly as its own full decoding, and a river's red and green overlays share the indices of
+// its blue one, which the hover reads.
 TEST(CarriedPictures, SharedProviderGivesWhatAFullDecodingGives) {
     if (donneesImage("Fond").empty()) GTEST_SKIP() << "the map pictures are not in assets/pictures yet";
     const auto provider = imagesEmbarqueesPartagees();
@@ -47,13 +48,13 @@ TEST(CarriedPictures, SharedProviderGivesWhatAFullDecodingGives) {
         EXPECT_EQ(shared->indices(), own->indices()) << name;
     }
     for (const Riviere& r : catalogue()) {
-        int holding = 0;
-        for (const char* suffix : {"_R", "_B", "_V"}) {
-            const auto& overlay = given[std::string(r.radical) + suffix];
-            if (!overlay->sharedIndices) ++holding;
-            else EXPECT_TRUE(overlay->pixels.empty()) << r.radical << suffix;
+        const std::string stem(r.radical);
+        EXPECT_FALSE(given[stem + "_B"]->sharedIndices) << stem;
+        for (const char* suffix : {"_R", "_V"}) {
+            const auto& overlay = given[stem + suffix];
+            EXPECT_EQ(overlay->sharedIndices, given[stem + "_B"]) << stem << suffix;
+            EXPECT_TRUE(overlay->pixels.empty()) << stem << suffix;
         }
-        EXPECT_EQ(holding, 1) << r.radical;
     }
     EXPECT_FALSE(provider("Inconnu"));
 }

@@ -2,6 +2,7 @@
 // nothing without crashing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "gif_fixtures.h"
@@ -215,12 +216,53 @@ TEST(DecodeGif, TruncatedPictureYieldsNothingWhereverItIsCut) {
     }
 }
 
+// Pictures large enough for the code table to fill up and start again, in the kinds of data
+// that exercise each way a code is read: noise (short strings, many clears), long runs (codes
+// that name the entry they define), and repeating ramps (long strings).
+struct LargeCase {
+    std::string name;
+    int colours;
+    std::function<std::uint8_t(int i)> pixel;
+};
+
+void PrintTo(const LargeCase& c, std::ostream* os) { *os << c.name; }
+
+class DecodeLarge : public testing::TestWithParam<LargeCase> {};
+
+TEST_P(DecodeLarge, GivesBackEveryIndex) {
+    constexpr int Width = 301, Height = 257;
+    const LargeCase& c = GetParam();
+    std::vector<Couleur> table;
+    for (int i = 0; i < c.colours; ++i) table.push_back(static_cast<Couleur>(i * 0x010203));
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < Width * Height; ++i) pixels.push_back(static_cast<std::uint8_t>(c.pixel(i) % c.colours));
+    const auto p = decodeGif(writeGif(
+        {.width = Width, .height = Height, .globalTable = table, .images = {{.width = Width, .height = Height, .pixels = pixels}}}));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->pixels, pixels);
+}
+
+std::uint8_t noise(int i) {
+    std::uint32_t x = static_cast<std::uint32_t>(i) * 2654435761u;
+    x ^= x >> 13;
+    return static_cast<std::uint8_t>(x * 2246822519u >> 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gif, DecodeLarge,
+    testing::Values(LargeCase{"Noise256", 256, noise}, LargeCase{"Noise4", 4, noise}, LargeCase{"Noise2", 2, noise},
+                    LargeCase{"Runs", 16, [](int i) { return static_cast<std::uint8_t>(i / 997); }},
+                    LargeCase{"OneColour", 2, [](int) { return std::uint8_t{0}; }},
+                    LargeCase{"Ramp", 256, [](int i) { return static_cast<std::uint8_t>(i % 251); }}),
+    [](const auto& p) { return p.param.name; });
+
 // A picture in other colours shares the indices of the one it is like only when nothing but
 // the global colours differs; whatever it shares, it reads as a decoding of its own bytes would.
 struct LikeCase {
     std::string name;
     GifFixture other;
     bool shares;
+    std::optional<GifFixture> like{};  // a blue stroke when none is given
 };
 
 GifFixture stroke(std::vector<Couleur> table, std::uint8_t at = 5, std::optional<int> transparent = 1) {
@@ -231,6 +273,11 @@ GifFixture stroke(std::vector<Couleur> table, std::uint8_t at = 5, std::optional
             .images = {{.width = 6, .height = 4, .pixels = std::move(pixels), .graphicControl = transparent}}};
 }
 
+GifFixture withOwnTable(GifFixture g) {
+    g.images[0].localTable = {Vert, clWhite};
+    return g;
+}
+
 std::vector<LikeCase> likeCases() {
     return {
         {"OtherColours", stroke({Rouge, clWhite}), true},
@@ -238,6 +285,8 @@ std::vector<LikeCase> likeCases() {
         {"OtherTransparentEntry", stroke({Rouge, clWhite}, 5, 0), false},
         {"LargerTable", stroke({Rouge, clWhite, Vert, Noir}), false},
         {"SameBytes", stroke({Bleu, clWhite}), true},
+        // With a table of its own, an image takes no colour from the global table.
+        {"OwnTable", withOwnTable(stroke({Rouge, clWhite})), true, withOwnTable(stroke({Bleu, clWhite}))},
     };
 }
 
@@ -246,7 +295,7 @@ void PrintTo(const LikeCase& c, std::ostream* os) { *os << c.name; }
 class DecodeLike : public testing::TestWithParam<LikeCase> {};
 
 TEST_P(DecodeLike, SharesOnlyWhatTheColoursLeaveAlike) {
-    const Bytes likeBytes = writeGif(stroke({Bleu, clWhite}));
+    const Bytes likeBytes = writeGif(GetParam().like.value_or(stroke({Bleu, clWhite})));
     const auto like = decodeGif(likeBytes);
     ASSERT_TRUE(like);
     const Bytes bytes = writeGif(GetParam().other);
