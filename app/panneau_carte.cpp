@@ -1,13 +1,12 @@
 // Painting of the layers in stacking order and translation of the mouse.
 #include "app/panneau_carte.h"
 
-#include "app/pixel_pointeur.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
+#include "app/pixel_pointeur.h"
 
 namespace hydrelle {
 
