@@ -1,7 +1,10 @@
-// Conversion of indexed pictures to Qt images.
+// Indexed pictures as Qt images.
 #include "app/cache_images.h"
 
 #include <QColor>
+#include <QList>
+
+#include <algorithm>
 #include <vector>
 
 namespace hydrelle {
@@ -12,23 +15,23 @@ QRgb versQRgb(Couleur c) {
 
 QImage versQImage(const Picture& picture) {
     const auto largeur = static_cast<std::size_t>(picture.width);
+    const std::vector<std::uint8_t>& indices = picture.indices();
     if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() < largeur * static_cast<std::size_t>(picture.height))
+        indices.size() < largeur * static_cast<std::size_t>(picture.height))
         return {};
-    std::vector<QRgb> couleurs(picture.palette.size());
-    for (std::size_t i = 0; i < couleurs.size(); ++i) couleurs[i] = versQRgb(picture.palette[i]);
+    // One entry per possible index: an index beyond the table draws nothing.
+    QList<QRgb> couleurs(256, qRgba(0, 0, 0, 0));
+    const std::size_t entrees = std::min(picture.palette.size(), std::size_t{256});
+    for (std::size_t i = 0; i < entrees; ++i) couleurs[static_cast<qsizetype>(i)] = versQRgb(picture.palette[i]);
     if (picture.transparentIndex && *picture.transparentIndex >= 0 &&
-        static_cast<std::size_t>(*picture.transparentIndex) < couleurs.size())
-        couleurs[static_cast<std::size_t>(*picture.transparentIndex)] = qRgba(0, 0, 0, 0);
-
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture.height; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::uint8_t* indices = picture.pixels.data() + static_cast<std::size_t>(y) * largeur;
-        for (std::size_t x = 0; x < largeur; ++x)
-            // An index beyond the table draws nothing rather than reading past it.
-            ligne[x] = indices[x] < couleurs.size() ? couleurs[indices[x]] : qRgba(0, 0, 0, 0);
-    }
+        static_cast<std::size_t>(*picture.transparentIndex) < entrees)
+        couleurs[*picture.transparentIndex] = qRgba(0, 0, 0, 0);
+    // A view over the picture's own indices, converted span by span as it is drawn. Measured
+    // against a 32-bit copy made once: the first paint does less work (the copy touched every
+    // pixel, and the painter then copied them again), and the map's 1.4 MB copy is not kept.
+    // A repaint under the pointer converts only the few thousand pixels it covers.
+    QImage image(indices.data(), picture.width, picture.height, static_cast<qsizetype>(largeur), QImage::Format_Indexed8);
+    image.setColorTable(couleurs);
     return image;
 }
 

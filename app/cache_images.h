@@ -1,4 +1,4 @@
-// Qt images of the scene's decoded pictures, each converted once and kept for the run.
+// Qt images of the scene's decoded pictures, each made once and kept for the run.
 #pragma once
 
 #include <QImage>
@@ -10,7 +10,8 @@
 
 namespace hydrelle {
 
-// An indexed picture as a premultiplied ARGB image, its transparent entry fully transparent.
+// An indexed picture as an indexed Qt image over the picture's own indices, valid while the
+// picture lives: its colour table is the palette, the transparent entry fully transparent.
 QImage versQImage(const Picture& picture);
 
 // A colour of the scene (0x00BBGGRR) as Qt's opaque RGB.
@@ -23,7 +24,8 @@ public:
 
 private:
     struct Entree {
-        std::shared_ptr<const Picture> picture;  // keeps the key's address from being reused
+        // Keeps the indices the image reads alive, and the key's address from being reused.
+        std::shared_ptr<const Picture> picture;
         QImage image;
     };
     std::unordered_map<const Picture*, Entree> images_;

@@ -82,6 +82,8 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, 
     Panel1->repeindreMarques();
 }
 
+void FenetrePrincipale::changerRenditions(SourceRenditions source) { Panel1->changerRenditions(std::move(source)); }
+
 void FenetrePrincipale::CommencerClick() {
     plateau_.CommencerClick();
     Panel1->repeindreMarques();

@@ -7,6 +7,7 @@
 #include "app/lien_bureau.h"
 #include "app/mesure_texte_qt.h"
 #include "app/polices.h"
+#include "app/renditions.h"
 #include "game/panneau_apropos.h"
 #include "game/plateau.h"
 
@@ -24,6 +25,9 @@ public:
                                OuvreurLiens ouvrir = ouvrirLienBureau);
 
     Plateau& plateau() { return plateau_; }
+
+    // Gives the map the renditions to draw on screens of a pixel ratio above 1.
+    void changerRenditions(SourceRenditions source);
 
 private:
     void CommencerClick();

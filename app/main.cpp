@@ -7,16 +7,17 @@
 #include <memory>
 
 #include "app/application_hydrelle.h"
+#include "app/cache_images.h"
 #include "app/fenetre_principale.h"
 #include "assets/images_embarquees.h"
+#include "map/ico_decoder.h"
 
 namespace {
 
+// Read by the program itself: Qt's own reader would load its image plugins for one icon.
 QIcon iconeProgramme() {
-    const auto octets = hydrelle::donneesIcone();
-    QImage image;
-    image.loadFromData(octets.data(), static_cast<int>(octets.size()), "ICO");
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    const auto image = hydrelle::decodeIco(hydrelle::donneesIcone());
+    return image ? QIcon(QPixmap::fromImage(hydrelle::versQImage(*image))) : QIcon();
 }
 
 }  // namespace
@@ -30,8 +31,9 @@ int main(int argc, char** argv) {
     return app.executer([&app] {
         const QIcon icone = iconeProgramme();
         app.setWindowIcon(icone);
-        auto fenetre = std::make_unique<hydrelle::FenetrePrincipale>(hydrelle::imageEmbarquee);
+        auto fenetre = std::make_unique<hydrelle::FenetrePrincipale>(hydrelle::imagesEmbarqueesPartagees());
         fenetre->setWindowIcon(icone);
+        fenetre->changerRenditions(hydrelle::renditionsEmbarqueesPartagees());
         return std::unique_ptr<QWidget>(std::move(fenetre));
     });
 }

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 
-#include <cmath>
+#include "app/pixel_pointeur.h"
 
 namespace hydrelle {
 
@@ -16,13 +16,7 @@ QRect versQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 QColor versQColor(Couleur c) { return QColor::fromRgb(versQRgb(c)); }
 
-// The panel pixel under the pointer. With a device pixel ratio above 1 the position can fall
-// between logical pixels; flooring keeps it on the pixel the pointer is drawn over, which is
-// what lets a river light from its exact pixel at any ratio.
-Point pixelSous(const QMouseEvent* e) {
-    const QPointF p = e->position();
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
+Point pixelSous(const QMouseEvent* e, const QWidget& panneau) { return pixelSousPointeur(*e, panneau); }
 
 }  // namespace
 
@@ -54,6 +48,15 @@ void PanneauCarte::peindre(QPainter& p, const Layer& couche) {
     const QRect r = versQRect(couche.rect);
     p.setClipRect(r);
     if (couche.kind == LayerKind::Picture) {
+        // On a screen of finer pixels the layer's rendition covers the same logical rectangle,
+        // scaled smoothly by the painter where the ratio is not its own: every layer goes
+        // through the same transform, so overlays stay in register with the map.
+        if (const QImage* fin = renditions_.image(couche.name, p.device()->devicePixelRatioF())) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(QPointF(r.topLeft()), *fin);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            return;
+        }
         const QImage& image = images_.image(couche.picture);
         if (!image.isNull()) p.drawImage(r.topLeft(), image);
         return;
@@ -67,24 +70,24 @@ void PanneauCarte::peindre(QPainter& p, const Layer& couche) {
 void PanneauCarte::deplacerPointeur(Point p) { scene_.pointerMove(p); }
 
 void PanneauCarte::mouseMoveEvent(QMouseEvent* event) {
-    deplacerPointeur(pixelSous(event));
+    deplacerPointeur(pixelSous(event, *this));
     repeindreMarques();
 }
 
 void PanneauCarte::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) scene_.pointerPress(pixelSous(event));
+    if (event->button() == Qt::LeftButton) scene_.pointerPress(pixelSous(event, *this));
     repeindreMarques();
 }
 
 void PanneauCarte::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) scene_.pointerRelease(pixelSous(event));
+    if (event->button() == Qt::LeftButton) scene_.pointerRelease(pixelSous(event, *this));
     repeindreMarques();
 }
 
 // Qt reports a double click as press, release, double click, release: the second press
 // becomes the scene's double click, which answers nothing, so a double click counts once.
 void PanneauCarte::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) scene_.pointerDoubleClick(pixelSous(event));
+    if (event->button() == Qt::LeftButton) scene_.pointerDoubleClick(pixelSous(event, *this));
     repeindreMarques();
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/cache_images.h"
 #include "app/polices.h"
+#include "app/renditions.h"
 #include "map/scene.h"
 
 namespace hydrelle {
@@ -18,6 +19,10 @@ public:
     // Asks Qt to repaint the rectangles the scene marked since the last call. Called once a
     // handler has returned, so the screen never shows a routine half done.
     void repeindreMarques();
+
+    // Where the pictures' renditions come from; without one, the panel-sized pictures are
+    // drawn at every pixel ratio.
+    void changerRenditions(SourceRenditions source) { renditions_.changerSource(std::move(source)); }
 
 protected:
     // Where a pointer move goes: the scene's own routing, unless the panel itself has a
@@ -36,6 +41,7 @@ private:
     Scene& scene_;
     const Polices& polices_;
     CacheImages images_;
+    Renditions renditions_;
 };
 
 }  // namespace hydrelle

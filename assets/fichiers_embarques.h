@@ -16,6 +16,9 @@ struct FichierEmbarque {
 // Every picture, in the byte order of their names.
 std::span<const FichierEmbarque> imagesEmbarquees();
 
+// The renditions of the same pictures drawn at twice the resolution, named alike.
+std::span<const FichierEmbarque> renditionsEmbarquees2x();
+
 // The program's icon; empty while it does not exist.
 std::span<const std::uint8_t> iconeEmbarquee();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -18,6 +19,20 @@ std::span<const std::uint8_t> donneesImage(std::string_view nom);
 // That picture decoded; empty if it is not carried or cannot be decoded. Usable as the
 // picture provider of the map (each call decodes again).
 std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom);
+
+// The GIF bytes of the same picture drawn at twice the resolution, for the eye only: the game
+// reads the pictures above. Empty if the program carries no such rendition.
+std::span<const std::uint8_t> donneesRendition2x(std::string_view nom);
+
+// A picture provider for the map that decodes each picture at its first request and lets
+// pictures that differ only in their colours (a river's red, blue and green overlays, a
+// credit's two looks) share one set of indices: one of them is decoded (a river's blue
+// overlay, which the hover reads), the others read only their colour tables. Asked twice for
+// a name, it gives the same picture. Copies of the provider share what it has decoded.
+std::function<std::shared_ptr<const Picture>(std::string_view)> imagesEmbarqueesPartagees();
+
+// The same for the renditions at twice the resolution.
+std::function<std::shared_ptr<const Picture>(std::string_view)> renditionsEmbarqueesPartagees();
 
 // The names of every picture carried.
 std::vector<std::string_view> nomsImages();

@@ -1,17 +1,31 @@
 #!/bin/bash
-# Start-up of the program in a real X window, against a bare Qt window of the same size:
-# time from launch until the window is mapped, and peak memory (maximum resident set), over
-# several runs each. Runs its own Xvfb; needs xdotool and GNU time.
+# Start-up of the program in a real X window, beside two floors: a bare Qt window, and a Qt
+# window with two push buttons and two lines of text (what any Qt program that draws text pays).
+# Each launch is timed until the X server itself reports the window mapped (mesure_demarrage
+# listens for MapNotify on the root), and the program's peak resident memory (VmHWM) is read
+# just before its window is asked to close. The programs take turns, the order rotating every
+# round, so that a change of load on the machine falls on all three alike.
+# Runs its own Xvfb and removes everything it made.
 #
-# usage: bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 10)
+# usage: bench/startup.sh [BUILD_DIR] [ROUNDS] [OTHER_HYDRELLE]   (defaults: build, 16)
+# OTHER_HYDRELLE: another build of the program (an earlier commit, say), which then takes its
+# turn in the same rounds, so that two versions are compared under the same load.
 set -eu
 
 build=${1:-build}
-runs=${2:-10}
-programme=$build/app/hydrelle
-nue=$build/app/fenetre_nue
-for b in "$programme" "$nue"; do
-  [ -x "$b" ] || { echo "missing $b: build the targets hydrelle and fenetre_nue" >&2; exit 1; }
+tours=${2:-16}
+mesure=$build/bench/mesure_demarrage
+noms=(hydrelle "bare Qt" "Qt text")
+binaires=("$build/app/hydrelle" "$build/app/fenetre_nue" "$build/app/fenetre_texte")
+titres=(RIVALINE FENETRE-NUE FENETRE-TEXTE)
+if [ $# -ge 3 ]; then
+  noms+=("other")
+  binaires+=("$3")
+  titres+=(RIVALINE)
+fi
+n=${#noms[@]}
+for b in "$mesure" "${binaires[@]}"; do
+  [ -x "$b" ] || { echo "missing $b: build the targets mesure_demarrage hydrelle fenetre_nue fenetre_texte" >&2; exit 1; }
 done
 
 travail=$(mktemp -d)
@@ -35,36 +49,43 @@ done
 [ -s "$travail/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$travail/display")"
 
-# One run: prints "milliseconds-to-mapped max-rss-kB". The program stays up half a second
-# after its window is mapped, so that its first paint counts in its memory.
-mesurer() {
-  local binaire=$1 titre=$2 debut fin pid
-  debut=$(date +%s%N)
-  /usr/bin/time -f "%M" -o "$travail/rss" "$binaire" >"$travail/log" 2>&1 &
-  pid=$!
-  until xdotool search --onlyvisible --name "^$titre\$" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "$binaire ended before showing its window:" >&2; cat "$travail/log" "$travail/rss" >&2; exit 1; }
-    [ $(($(date +%s%N) - debut)) -lt 20000000000 ] || { echo "no window from $binaire after 20 s" >&2; exit 1; }
-    sleep 0.002
-  done
-  fin=$(date +%s%N)
-  sleep 0.5
-  # GNU time's child is the program; ending time's child ends the run.
-  pkill -TERM -P "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$(((fin - debut) / 1000000)) $(tail -n 1 "$travail/rss")"
+# One launch of program k; appends "ms kB" to its file. Half a second after the window is
+# mapped lets the first paint finish before the peak memory is read.
+lancer() {
+  local k=$1 ligne
+  ligne=$("$mesure" "${titres[$k]}" 500 "${binaires[$k]}" 2>"$travail/erreur") ||
+    { echo "${noms[$k]}: $(cat "$travail/erreur")" >&2; exit 1; }
+  echo "$ligne" >>"$travail/mesures$k"
 }
 
-# Median, minimum and maximum of a column of numbers.
-resumer() { sort -n | awk '{v[NR] = $1} END {printf "median %d (min %d, max %d)", v[int((NR + 1) / 2)], v[1], v[NR]}'; }
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+# A first launch of each warms the file cache and is not counted.
+for ((k = 0; k < n; k++)); do lancer "$k"; rm -f "$travail/mesures$k"; done
+for ((t = 0; t < tours; t++)); do
+  for ((i = 0; i < n; i++)); do lancer $(((t + i) % n)); done
+done
+echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
-printf "%-12s %-40s %s\n" "" "launch to mapped window, ms" "peak RSS, MB"
-for cas in "hydrelle:$programme:RIVALINE" "bare Qt:$nue:FENETRE-NUE"; do
-  IFS=: read -r nom binaire titre <<<"$cas"
-  mesurer "$binaire" "$titre" >/dev/null  # a first run warms the file cache
-  : >"$travail/mesures"
-  for _ in $(seq "$runs"); do mesurer "$binaire" "$titre" >>"$travail/mesures"; done
-  temps=$(cut -d' ' -f1 "$travail/mesures" | resumer)
-  memoire=$(cut -d' ' -f2 "$travail/mesures" | awk '{print int($1 / 1024)}' | resumer)
-  printf "%-12s %-40s %s\n" "$nom" "$temps" "$memoire"
+# Median (mean of the middle two for an even count), minimum and maximum of one column.
+resumer() {
+  cut -d' ' -f"$2" "$1" | sort -g | awk -v f="$3" '{v[NR] = $1 * f}
+    END {m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+         printf "%.1f %.1f %.1f", m, v[1], v[NR]}'
+}
+
+echo "$tours launches each, interleaved; time from launch to the window mapped; peak RSS (VmHWM)"
+printf "%-10s %26s %28s\n" "" "start-up ms: median (min-max)" "peak RSS MiB: median (min-max)"
+for ((k = 0; k < n; k++)); do
+  read -r tm tmin tmax <<<"$(resumer "$travail/mesures$k" 1 1)"
+  read -r rm rmin rmax <<<"$(resumer "$travail/mesures$k" 2 0.0009765625)"
+  printf "%-10s %12.1f (%5.1f-%5.1f) %16.1f (%4.1f-%4.1f)\n" "${noms[$k]}" "$tm" "$tmin" "$tmax" "$rm" "$rmin" "$rmax"
+  echo "$tm $rm" >"$travail/median$k"
+done
+read -r tn rn <"$travail/median1"
+read -r tt rt <"$travail/median2"
+for ((k = 0; k < n; k++)); do
+  [ "$k" = 1 ] || [ "$k" = 2 ] && continue
+  read -r th rh <"$travail/median$k"
+  awk -v nom="${noms[$k]}" -v th="$th" -v tn="$tn" -v tt="$tt" -v rh="$rh" -v rt="$rt" 'BEGIN {
+    printf "%s / Qt text: %.2f x start-up, %+.1f MiB peak RSS; / bare Qt: %.2f x start-up\n", nom, th / tt, rh - rt, th / tn }'
 done

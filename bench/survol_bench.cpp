@@ -50,7 +50,8 @@ struct Map {
 std::optional<Map> build() {
     if (donneesImage("Fond").empty()) return std::nullopt;
     Map m;
-    m.plateau = std::make_unique<Plateau>(OptionsPlateau{.images = imageEmbarquee,
+    // The program's own provider, so that the pictures share their indices as they do in the game.
+    m.plateau = std::make_unique<Plateau>(OptionsPlateau{.images = imagesEmbarqueesPartagees(),
                                                          .horloge = [] { return std::time_t{0}; },
                                                          .mesure = nullptr,
                                                          .legendeCommencer = {}});

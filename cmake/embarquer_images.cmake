@@ -1,7 +1,7 @@
 # Writes a C++ source that holds every picture and the icon as byte arrays.
 # Run at build time: cmake -DLISTE=<manifest> -DSORTIE=<file.cpp> -P embarquer_images.cmake
-# The manifest holds one path a line: the pictures (named after their file stem), then
-# optionally a line "icone=<path>".
+# The manifest holds one path a line: the pictures (named after their file stem), the
+# renditions at twice the resolution as "2x=<path>", then optionally a line "icone=<path>".
 
 file(STRINGS "${LISTE}" lignes)
 
@@ -10,12 +10,18 @@ string(REPEAT "[0-9a-f]" 32 ligne_hex)
 
 set(tableaux "")
 set(entrees "")
+set(entrees2x "")
+set(nb2x 0)
 set(icone "")
 set(n 0)
 foreach(ligne IN LISTS lignes)
   set(est_icone OFF)
+  set(est_2x OFF)
   if(ligne MATCHES "^icone=(.*)$")
     set(est_icone ON)
+    set(chemin "${CMAKE_MATCH_1}")
+  elseif(ligne MATCHES "^2x=(.*)$")
+    set(est_2x ON)
     set(chemin "${CMAKE_MATCH_1}")
   else()
     set(chemin "${ligne}")
@@ -28,6 +34,10 @@ foreach(ligne IN LISTS lignes)
   string(APPEND tableaux "const std::uint8_t octets${n}[] = {\n${octets}0x00};\n")
   if(est_icone)
     set(icone "{octets${n}, ${taille}}")
+  elseif(est_2x)
+    get_filename_component(nom "${chemin}" NAME_WLE)
+    string(APPEND entrees2x "    FichierEmbarque{\"${nom}\", {octets${n}, ${taille}}},\n")
+    math(EXPR nb2x "${nb2x} + 1")
   else()
     get_filename_component(nom "${chemin}" NAME_WLE)
     string(APPEND entrees "    FichierEmbarque{\"${nom}\", {octets${n}, ${taille}}},\n")
@@ -36,6 +46,7 @@ foreach(ligne IN LISTS lignes)
 endforeach()
 
 list(LENGTH lignes nb)
+math(EXPR nb "${nb} - ${nb2x}")
 if(icone STREQUAL "")
   set(icone "{}")
 else()
@@ -53,9 +64,13 @@ namespace {
 ${tableaux}
 constexpr std::array<FichierEmbarque, ${nb}> images{{
 ${entrees}}};
+constexpr std::array<FichierEmbarque, ${nb2x}> renditions2x{{
+${entrees2x}}};
 }  // namespace
 
 std::span<const FichierEmbarque> imagesEmbarquees() { return images; }
+
+std::span<const FichierEmbarque> renditionsEmbarquees2x() { return renditions2x; }
 
 std::span<const std::uint8_t> iconeEmbarquee() { return ${icone}; }
 

@@ -2,6 +2,8 @@
 // after that image (further frames, trailing bytes) can make a good picture fail.
 #include "map/gif_decoder.h"
 
+#include "map/lzw_gif.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -76,7 +78,9 @@ std::vector<int> storedRowOrder(int height, bool interlaced) {
     return rows;
 }
 
-std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> transparent) {
+// With `like`, the pixels are not read: the picture shares the indices of `like`.
+std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> transparent,
+                                         const std::shared_ptr<const Picture>& like) {
     if (DGifGetImageDesc(gif) == GIF_ERROR) return nullptr;
     const GifImageDesc& desc = gif->Image;
     if (desc.Width <= 0 || desc.Height <= 0 || desc.Left < 0 || desc.Top < 0) return nullptr;
@@ -98,22 +102,40 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
         picture.palette[i] = rgb(c.Red, c.Green, c.Blue);
     }
 
+    if (like) {
+        if (like->width != picture.width || like->height != picture.height) return nullptr;
+        picture.sharedIndices = like->sharedIndices ? like->sharedIndices : like;
+        return std::make_shared<const Picture>(std::move(picture));
+    }
+
     // Screen outside the image: see-through when the picture has a transparent entry,
     // otherwise the screen's background colour, as a viewer would show it.
     const auto ground = static_cast<std::uint8_t>(transparent ? *transparent : gif->SBackGroundColor);
     const auto w = static_cast<std::size_t>(width);
     picture.pixels.assign(w * static_cast<std::size_t>(height), ground);
 
+    // giflib reads the blocks; the codes are expanded by our own, faster loop.
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codeSize, &block) == GIF_ERROR) return nullptr;
+    std::vector<std::uint8_t> data;
+    while (block != nullptr) {
+        data.insert(data.end(), block + 1, block + 1 + block[0]);
+        if (DGifGetCodeNext(gif, &block) == GIF_ERROR) return nullptr;
+    }
+    const auto imageWidth = static_cast<std::size_t>(desc.Width);
+    std::vector<std::uint8_t> stored(imageWidth * static_cast<std::size_t>(desc.Height));
+    if (!expandLzw(data, codeSize, stored)) return nullptr;
+    const std::uint8_t* line = stored.data();
     for (int row : storedRowOrder(desc.Height, desc.Interlace)) {
         const std::size_t start = static_cast<std::size_t>(desc.Top + row) * w + static_cast<std::size_t>(desc.Left);
-        if (DGifGetLine(gif, picture.pixels.data() + start, desc.Width) == GIF_ERROR) return nullptr;
+        std::memcpy(picture.pixels.data() + start, line, imageWidth);
+        line += imageWidth;
     }
     return std::make_shared<const Picture>(std::move(picture));
 }
 
-}  // namespace
-
-std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<const Picture> decode(std::span<const std::uint8_t> bytes, const std::shared_ptr<const Picture>& like) {
     try {
         Source source{bytes};
         int error = 0;
@@ -129,7 +151,7 @@ std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) {
                     if (!readExtension(gif.get(), transparent)) return nullptr;
                     break;
                 case IMAGE_DESC_RECORD_TYPE:
-                    return readImage(gif.get(), transparent);
+                    return readImage(gif.get(), transparent, like);
                 default:  // the trailer before any image, or a record giflib does not know
                     return nullptr;
             }
@@ -137,6 +159,69 @@ std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) {
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+// Header (6 bytes) and logical screen descriptor (7), whose last-but-two byte sizes the table.
+constexpr std::size_t ScreenEnd = 13;
+
+std::size_t globalEntries(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t flags = bytes[10];
+    return (flags & 0x80) ? std::size_t{2} << (flags & 7) : 0;
+}
+
+// Whether the first image has a colour table of its own, found by walking the extensions
+// ahead of it; nothing when the blocks end or hold something else first.
+std::optional<bool> hasLocalColours(std::span<const std::uint8_t> bytes) {
+    std::size_t at = ScreenEnd + 3 * globalEntries(bytes);
+    while (at < bytes.size()) {
+        if (bytes[at] == 0x2C) {
+            if (bytes.size() - at < 10) return std::nullopt;
+            return (bytes[at + 9] & 0x80) != 0;
+        }
+        if (bytes[at] != 0x21) return std::nullopt;
+        at += 2;  // introducer and label, then sub-blocks up to an empty one
+        while (at < bytes.size() && bytes[at] != 0) at += std::size_t{bytes[at]} + 1;
+        ++at;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes) { return decode(bytes, nullptr); }
+
+bool sameButGlobalColours(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    if (a.size() != b.size() || a.size() < ScreenEnd || !std::equal(a.begin(), a.begin() + ScreenEnd, b.begin()))
+        return false;
+    const std::size_t tableEnd = ScreenEnd + 3 * globalEntries(a);
+    return tableEnd <= a.size() && std::equal(a.begin() + static_cast<std::ptrdiff_t>(tableEnd), a.end(),
+                                              b.begin() + static_cast<std::ptrdiff_t>(tableEnd));
+}
+
+std::shared_ptr<const Picture> decodeGifLike(std::span<const std::uint8_t> bytes,
+                                             std::span<const std::uint8_t> likeBytes,
+                                             const std::shared_ptr<const Picture>& like) {
+    // Identical bytes after the table hold the same image data, extensions and descriptor:
+    // the same indices, transparent entry and size, whatever the colours.
+    if (!like || !sameButGlobalColours(bytes, likeBytes)) return decodeGif(bytes);
+    const std::optional<bool> local = hasLocalColours(bytes);
+    // Where the blocks cannot be walked, giflib reads the header and tables as for any picture.
+    if (!local) return decode(bytes, like);
+    Picture picture;
+    picture.width = like->width;
+    picture.height = like->height;
+    picture.transparentIndex = like->transparentIndex;
+    picture.palette = like->palette;
+    // An image with its own table takes its colours from there, the same in both.
+    if (!*local) {
+        const std::size_t entries = std::min(globalEntries(bytes), PaletteSize);
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::size_t at = ScreenEnd + 3 * i;
+            picture.palette[i] = rgb(bytes[at], bytes[at + 1], bytes[at + 2]);
+        }
+    }
+    picture.sharedIndices = like->sharedIndices ? like->sharedIndices : like;
+    return std::make_shared<const Picture>(std::move(picture));
 }
 
 }  // namespace hydrelle

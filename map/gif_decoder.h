@@ -15,4 +15,16 @@ namespace hydrelle {
 // corrupt image holds can reach past it. Empty for anything that cannot be decoded.
 std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes);
 
+// Whether two GIFs are byte for byte the same but for the colours of their global colour
+// table: then they decode to the same indices, and differ at most in their palette.
+bool sameButGlobalColours(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
+
+// decodeGif for a picture that may be `like` in other colours. When `bytes` and `likeBytes`
+// are the same but for their global colours (and `like` decoded), only the colour tables are
+// read: the picture shares the indices of `like` rather than decoding its own. Otherwise the
+// bytes are decoded in full, as decodeGif does.
+std::shared_ptr<const Picture> decodeGifLike(std::span<const std::uint8_t> bytes,
+                                             std::span<const std::uint8_t> likeBytes,
+                                             const std::shared_ptr<const Picture>& like);
+
 }  // namespace hydrelle

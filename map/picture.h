@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,13 +16,19 @@ struct Picture {
     std::vector<Couleur> palette;        // 0x00BBGGRR per colour-table entry
     std::vector<std::uint8_t> pixels;    // row-major palette indices, width * height
     std::optional<int> transparentIndex;
+    // Set on a picture that differs from another only in its palette: its indices are that
+    // one's, and `pixels` stays empty. A river's red and green overlays share their blue one's.
+    std::shared_ptr<const Picture> sharedIndices;
+
+    // The row-major palette indices, whether held or shared.
+    const std::vector<std::uint8_t>& indices() const { return sharedIndices ? sharedIndices->pixels : pixels; }
 
     // Colour-table entry of pixel (x, y); a transparent pixel answers its table colour.
     // Any point outside the picture answers HorsImage.
     Couleur pixel(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return HorsImage;
-        return palette[pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                              static_cast<std::size_t>(x)]];
+        return palette[indices()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                 static_cast<std::size_t>(x)]];
     }
 };
 

@@ -7,9 +7,12 @@ namespace hydrelle {
 namespace {
 
 bool bleuDansFenetre(const Scene& scene, LayerId bleue, Point centre, int rayon, Couleur bleu) {
+    // The picture is looked up once for the whole window; a layer without one holds no blue.
+    const Picture* trait = scene.layer(bleue).picture.get();
+    if (!trait) return false;
     for (int x = centre.x - rayon; x <= centre.x + rayon; ++x)
         for (int y = centre.y - rayon; y <= centre.y + rayon; ++y)
-            if (scene.pixel(bleue, x, y) == bleu) return true;
+            if (trait->pixel(x, y) == bleu) return true;
     return false;
 }
 

@@ -55,7 +55,8 @@ export DISPLAY=":$(head -n 1 "$travail/display")"
 
 "$programme" extra arguments -are ignored >"$travail/programme.log" 2>&1 &
 app_pid=$!
-fenetre=$(timeout 20 xdotool search --sync --name '^RIVALINE$' | head -n 1)
+# Found once it is mapped, so that the first pointer move below is the first a player could make.
+fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^RIVALINE$' | head -n 1)
 [ -n "$fenetre" ] || echec "no window captioned RIVALINE"
 eval "$(xwininfo -id "$fenetre" | awk '/Absolute upper-left X/ {print "ox=" $4} /Absolute upper-left Y/ {print "oy=" $4}')"
 xwininfo -id "$fenetre" | grep -q "Width: 582" || echec "client area is not 582 wide"
@@ -119,6 +120,17 @@ verifier_repos() {
 if [ "${icone:-0}" -gt 0 ]; then
   xprop -id "$fenetre" _NET_WM_ICON | grep -q "Icon (32 x 32)" || echec "the window has no 32 x 32 icon"
 fi
+
+# The very first pointer move over the map already lights the river under it: nothing the
+# hover needs is left to do once the window is there. Moving off the lines puts it out again.
+xdotool mousemove $((ox + px[1])) $((oy + py[1]))
+attendre "${px[1]}" "${py[1]}" 0000FF || echec "the first pointer move lights no river"
+xdotool mousemove $((ox + 2)) $((oy + 600))
+for _ in $(seq 40); do
+  capturer
+  [ "$(couleurs "${px[1]}" "${py[1]}")" != 0000FF ] && break
+  sleep 0.05
+done
 
 capturer
 cp "$travail/ecran.png" "$sortie/repos.png"

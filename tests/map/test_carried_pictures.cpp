@@ -1,6 +1,8 @@
 // The pictures and the icon the program carries: all there, and every picture decodes.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,35 @@ TEST(CarriedPictures, EveryPictureIsCarriedAndDecodes) {
     for (const std::string& name : pictureNames()) EXPECT_TRUE(imageEmbarquee(name)) << name;
     EXPECT_TRUE(donneesImage("Inconnu").empty());
     EXPECT_FALSE(imageEmbarquee("Inconnu"));
+}
+
+// The program's provider decodes each set of look-alikes once; every picture it gives reads
+// exactly as its own full decoding, and a river's red and green overlays share the indices of
+// its blue one, which the hover reads.
+TEST(CarriedPictures, SharedProviderGivesWhatAFullDecodingGives) {
+    if (donneesImage("Fond").empty()) GTEST_SKIP() << "the map pictures are not in assets/pictures yet";
+    const auto provider = imagesEmbarqueesPartagees();
+    std::map<std::string, std::shared_ptr<const Picture>> given;
+    for (const std::string& name : pictureNames()) {
+        const auto shared = given[name] = provider(name);
+        const auto own = imageEmbarquee(name);
+        ASSERT_TRUE(shared && own) << name;
+        EXPECT_EQ(shared->width, own->width) << name;
+        EXPECT_EQ(shared->height, own->height) << name;
+        EXPECT_EQ(shared->palette, own->palette) << name;
+        EXPECT_EQ(shared->transparentIndex, own->transparentIndex) << name;
+        EXPECT_EQ(shared->indices(), own->indices()) << name;
+    }
+    for (const Riviere& r : catalogue()) {
+        const std::string stem(r.radical);
+        EXPECT_FALSE(given[stem + "_B"]->sharedIndices) << stem;
+        for (const char* suffix : {"_R", "_V"}) {
+            const auto& overlay = given[stem + suffix];
+            EXPECT_EQ(overlay->sharedIndices, given[stem + "_B"]) << stem << suffix;
+            EXPECT_TRUE(overlay->pixels.empty()) << stem << suffix;
+        }
+    }
+    EXPECT_FALSE(provider("Inconnu"));
 }
 
 TEST(CarriedPictures, IconIsAnIconFile) {

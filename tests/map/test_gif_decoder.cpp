@@ -2,6 +2,7 @@
 // nothing without crashing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "gif_fixtures.h"
@@ -213,6 +214,119 @@ TEST(DecodeGif, TruncatedPictureYieldsNothingWhereverItIsCut) {
         ASSERT_TRUE(withoutTrailer);
         EXPECT_EQ(withoutTrailer->pixels, hand.pixels);
     }
+}
+
+// Pictures large enough for the code table to fill up and start again, in the kinds of data
+// that exercise each way a code is read: noise (short strings, many clears), long runs (codes
+// that name the entry they define), and repeating ramps (long strings).
+struct LargeCase {
+    std::string name;
+    int colours;
+    std::function<std::uint8_t(int i)> pixel;
+};
+
+void PrintTo(const LargeCase& c, std::ostream* os) { *os << c.name; }
+
+class DecodeLarge : public testing::TestWithParam<LargeCase> {};
+
+TEST_P(DecodeLarge, GivesBackEveryIndex) {
+    constexpr int Width = 301, Height = 257;
+    const LargeCase& c = GetParam();
+    std::vector<Couleur> table;
+    for (int i = 0; i < c.colours; ++i) table.push_back(static_cast<Couleur>(i * 0x010203));
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < Width * Height; ++i) pixels.push_back(static_cast<std::uint8_t>(c.pixel(i) % c.colours));
+    const auto p = decodeGif(writeGif(
+        {.width = Width, .height = Height, .globalTable = table, .images = {{.width = Width, .height = Height, .pixels = pixels}}}));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->pixels, pixels);
+}
+
+std::uint8_t noise(int i) {
+    std::uint32_t x = static_cast<std::uint32_t>(i) * 2654435761u;
+    x ^= x >> 13;
+    return static_cast<std::uint8_t>(x * 2246822519u >> 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gif, DecodeLarge,
+    testing::Values(LargeCase{"Noise256", 256, noise}, LargeCase{"Noise4", 4, noise}, LargeCase{"Noise2", 2, noise},
+                    LargeCase{"Runs", 16, [](int i) { return static_cast<std::uint8_t>(i / 997); }},
+                    LargeCase{"OneColour", 2, [](int) { return std::uint8_t{0}; }},
+                    LargeCase{"Ramp", 256, [](int i) { return static_cast<std::uint8_t>(i % 251); }}),
+    [](const auto& p) { return p.param.name; });
+
+// A picture in other colours shares the indices of the one it is like only when nothing but
+// the global colours differs; whatever it shares, it reads as a decoding of its own bytes would.
+struct LikeCase {
+    std::string name;
+    GifFixture other;
+    bool shares;
+    std::optional<GifFixture> like{};  // a blue stroke when none is given
+};
+
+GifFixture stroke(std::vector<Couleur> table, std::uint8_t at = 5, std::optional<int> transparent = 1) {
+    std::vector<std::uint8_t> pixels(24, 1);
+    pixels[at] = 0;
+    pixels[at + 6] = 0;
+    return {.width = 6, .height = 4, .globalTable = std::move(table),
+            .images = {{.width = 6, .height = 4, .pixels = std::move(pixels), .graphicControl = transparent}}};
+}
+
+GifFixture withOwnTable(GifFixture g) {
+    g.images[0].localTable = {Vert, clWhite};
+    return g;
+}
+
+std::vector<LikeCase> likeCases() {
+    return {
+        {"OtherColours", stroke({Rouge, clWhite}), true},
+        {"OtherPixels", stroke({Rouge, clWhite}, 7), false},
+        {"OtherTransparentEntry", stroke({Rouge, clWhite}, 5, 0), false},
+        {"LargerTable", stroke({Rouge, clWhite, Vert, Noir}), false},
+        {"SameBytes", stroke({Bleu, clWhite}), true},
+        // With a table of its own, an image takes no colour from the global table.
+        {"OwnTable", withOwnTable(stroke({Rouge, clWhite})), true, withOwnTable(stroke({Bleu, clWhite}))},
+    };
+}
+
+void PrintTo(const LikeCase& c, std::ostream* os) { *os << c.name; }
+
+class DecodeLike : public testing::TestWithParam<LikeCase> {};
+
+TEST_P(DecodeLike, SharesOnlyWhatTheColoursLeaveAlike) {
+    const Bytes likeBytes = writeGif(GetParam().like.value_or(stroke({Bleu, clWhite})));
+    const auto like = decodeGif(likeBytes);
+    ASSERT_TRUE(like);
+    const Bytes bytes = writeGif(GetParam().other);
+    const auto own = decodeGif(bytes);
+    ASSERT_TRUE(own);
+
+    const auto p = decodeGifLike(bytes, likeBytes, like);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->sharedIndices == like, GetParam().shares);
+    EXPECT_EQ(p->pixels.empty(), GetParam().shares);
+    EXPECT_EQ(p->width, own->width);
+    EXPECT_EQ(p->height, own->height);
+    EXPECT_EQ(p->palette, own->palette);
+    EXPECT_EQ(p->transparentIndex, own->transparentIndex);
+    EXPECT_EQ(p->indices(), own->indices());
+    for (int y = -1; y <= p->height; ++y)
+        for (int x = -1; x <= p->width; ++x) EXPECT_EQ(p->pixel(x, y), own->pixel(x, y)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gif, DecodeLike, testing::ValuesIn(likeCases()), [](const auto& p) { return p.param.name; });
+
+TEST(DecodeGifLike, WithoutAPictureToShareDecodesInFull) {
+    const Bytes likeBytes = writeGif(stroke({Bleu, clWhite}));
+    const Bytes bytes = writeGif(stroke({Rouge, clWhite}));
+    const auto p = decodeGifLike(bytes, likeBytes, nullptr);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->sharedIndices);
+    EXPECT_EQ(p->pixels, decodeGif(bytes)->pixels);
+    // Broken bytes stay broken, even when they match the other picture's.
+    const Bytes cut(bytes.begin(), bytes.begin() + 20);
+    EXPECT_FALSE(decodeGifLike(cut, std::span(likeBytes.data(), 20), decodeGif(likeBytes)));
 }
 
 }  // namespace

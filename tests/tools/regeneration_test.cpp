@@ -1,4 +1,4 @@
-// The committed pictures are exactly what the generator makes from the committed extracts.
+// The committed pictures and their renditions are exactly what the generator makes from the committed extracts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,9 +24,12 @@ TEST(Regeneration, MemesOctetsQueLesImagesDuDepot) {
     std::vector<std::string> noms{"Fond"};
     for (const Riviere& r : catalogue())
         for (const char* suffixe : {"_R", "_B", "_V"}) noms.push_back(std::string(r.radical) + suffixe);
-    for (const std::string& nom : noms)
-        EXPECT_EQ(lireFichier(sortie / (nom + ".gif")), lireFichier(fs::path(HYDRELLE_PICTURES_DIR) / (nom + ".gif")))
-            << nom;
+    // The renditions at twice the resolution sit beside them under the same names.
+    for (const char* dossier : {"", "2x"})
+        for (const std::string& nom : noms)
+            EXPECT_EQ(lireFichier(sortie / dossier / (nom + ".gif")),
+                      lireFichier(fs::path(HYDRELLE_PICTURES_DIR) / dossier / (nom + ".gif")))
+                << dossier << " " << nom;
     fs::remove_all(sortie);
 }
 

@@ -25,12 +25,9 @@ constexpr LonLat GrainesMer[] = {{-4.0, 46.5}, {-1.5, 50.2}, {2.3, 51.15}, {5.0,
 constexpr double AireMinimaleLac = 15.0;
 constexpr LonLat CentreLeman{6.55, 46.45};
 
-std::vector<PointF> projeter(const Trace& t, const ProjectionCarte& projection, PointF decalage = {}) {
+std::vector<PointF> projeter(const Trace& t, const ProjectionCarte& projection, int echelle) {
     std::vector<PointF> sortie;
-    for (const LonLat p : t.points) {
-        const PointF q = projection.pixel(p);
-        sortie.push_back({q.x + decalage.x, q.y + decalage.y});
-    }
+    for (const LonLat p : t.points) sortie.push_back(versEchelle(projection.pixel(p), echelle));
     return sortie;
 }
 
@@ -74,30 +71,36 @@ void colorierPays(Grille<Terrain>& g, const Grille<std::uint8_t>& france) {
 
 }  // namespace
 
-bool dansCadre(Point p) {
-    return p.x >= EpaisseurCadre && p.y >= EpaisseurCadre && p.x < LargeurCarte - EpaisseurCadre &&
-           p.y < HauteurCarte - EpaisseurCadre;
+PointF versEchelle(PointF p, int echelle) {
+    const double e = echelle, decalage = (e - 1) / 2;
+    return {p.x * e + decalage, p.y * e + decalage};
 }
 
-Fond construireFond(const DonneesFond& donnees, const ProjectionCarte& projection) {
-    Fond fond;
+bool dansCadre(Point p, int echelle) {
+    const int bord = EpaisseurCadre * echelle;
+    return p.x >= bord && p.y >= bord && p.x < LargeurCarte * echelle - bord && p.y < HauteurCarte * echelle - bord;
+}
+
+Fond construireFond(const DonneesFond& donnees, const ProjectionCarte& projection, int echelle) {
+    Fond fond(echelle);
+    const int s = echelle;
     auto& g = fond.terrain;
     const auto libre = [](Terrain t) { return t == Terrain::France; };
 
     for (const Trace& t : donnees.cotes)
-        if (!estCorse(t)) tracer(g, projeter(t, projection), Terrain::Cote, libre);
+        if (!estCorse(t)) tracer(g, projeter(t, projection, s), Terrain::Cote, libre);
 
     for (const LonLat graine : GrainesMer) {
-        const Point p = arrondi(projection.pixel(graine));
+        const Point p = arrondi(versEchelle(projection.pixel(graine), s));
         if (!g.dedans(p) || (g[p] != Terrain::France && g[p] != Terrain::Mer)) throw std::runtime_error("a sea seed is not on open water");
         for (const Point q : remplissage(p, g.largeur, g.hauteur, [&](Point r) { return g[r] == Terrain::France; }))
             g[q] = Terrain::Mer;
     }
 
-    const Point leman = arrondi(projection.pixel(CentreLeman));
+    const Point leman = arrondi(versEchelle(projection.pixel(CentreLeman), s));
     for (const Trace& lac : donnees.lacs) {
-        const auto poly = projeter(lac, projection);
-        if (aire(poly) < AireMinimaleLac) continue;
+        const auto poly = projeter(lac, projection, s);
+        if (aire(poly) < AireMinimaleLac * s * s) continue;
         const auto dedans = interieur(g.largeur, g.hauteur, {poly});
         const bool estLeman = g.dedans(leman) && dedans[leman];
         for (int y = 0; y < g.hauteur; ++y)
@@ -109,18 +112,19 @@ Fond construireFond(const DonneesFond& donnees, const ProjectionCarte& projectio
     }
     if (fond.leman.empty()) throw std::runtime_error("Lake Geneva is missing from the lakes");
 
-    for (const Trace& t : donnees.frontieres) tracer(g, projeter(t, projection), Terrain::Frontiere, libre);
+    for (const Trace& t : donnees.frontieres) tracer(g, projeter(t, projection, s), Terrain::Frontiere, libre);
 
     std::vector<std::vector<PointF>> france;
-    for (const Trace& t : donnees.france) france.push_back(projeter(t, projection));
+    for (const Trace& t : donnees.france) france.push_back(projeter(t, projection, s));
     colorierPays(g, interieur(g.largeur, g.hauteur, france));
 
-    // Corsica's inset: open sea in a black frame, the island centred in it.
-    const Rect e = EncartCorse;
+    // Corsica's inset: open sea in a black frame one panel pixel wide, the island centred in it
+    // as on the panel-sized map.
+    const Rect e{EncartCorse.left * s, EncartCorse.top * s, EncartCorse.width * s, EncartCorse.height * s};
     std::size_t couverts = 0;
     for (int y = e.top; y < e.top + e.height; ++y) {
         for (int x = e.left; x < e.left + e.width; ++x) {
-            const bool bord = x == e.left || y == e.top || x == e.left + e.width - 1 || y == e.top + e.height - 1;
+            const bool bord = x < e.left + s || y < e.top + s || x >= e.left + e.width - s || y >= e.top + e.height - s;
             couverts += g[{x, y}] != Terrain::Mer;
             g[{x, y}] = bord ? Terrain::Cadre : Terrain::Mer;
         }
@@ -129,28 +133,31 @@ Fond construireFond(const DonneesFond& donnees, const ProjectionCarte& projectio
     PointF bas{1e9, 1e9}, haut{-1e9, -1e9};
     for (const Trace& t : donnees.cotes) {
         if (!estCorse(t)) continue;
-        corse.push_back(projeter(t, projection));
+        corse.push_back(projeter(t, projection, 1));
         for (const PointF p : corse.back()) {
             bas = {std::min(bas.x, p.x), std::min(bas.y, p.y)};
             haut = {std::max(haut.x, p.x), std::max(haut.y, p.y)};
         }
     }
-    const PointF decalage{std::round(e.left + e.width / 2.0 - (bas.x + haut.x) / 2),
-                          std::round(e.top + e.height / 2.0 - (bas.y + haut.y) / 2)};
+    // The shift is worked out in panel pixels, so that every scale moves the island alike.
+    const Rect e1 = EncartCorse;
+    const PointF decalage{std::round(e1.left + e1.width / 2.0 - (bas.x + haut.x) / 2),
+                          std::round(e1.top + e1.height / 2.0 - (bas.y + haut.y) / 2)};
     for (auto& poly : corse)
-        for (PointF& p : poly) p = {p.x + decalage.x, p.y + decalage.y};
+        for (PointF& p : poly) p = versEchelle({p.x + decalage.x, p.y + decalage.y}, s);
     const auto ile = interieur(g.largeur, g.hauteur, corse);
-    for (int y = e.top + 1; y < e.top + e.height - 1; ++y)
-        for (int x = e.left + 1; x < e.left + e.width - 1; ++x)
+    for (int y = e.top + s; y < e.top + e.height - s; ++y)
+        for (int x = e.left + s; x < e.left + e.width - s; ++x)
             if (ile[{x, y}]) g[{x, y}] = Terrain::France;
     for (const auto& poly : corse) tracer(g, poly, Terrain::Cote, [](Terrain t) { return t != Terrain::Cadre; });
-    std::fprintf(stderr, "Corsica: %.0f x %.0f px; the inset covers %zu px of the map that were not sea\n",
-                 haut.x - bas.x, haut.y - bas.y, couverts);
+    if (s == 1)
+        std::fprintf(stderr, "Corsica: %.0f x %.0f px; the inset covers %zu px of the map that were not sea\n",
+                     haut.x - bas.x, haut.y - bas.y, couverts);
     fond.encartCorse = e;
 
     for (int y = 0; y < g.hauteur; ++y)
         for (int x = 0; x < g.largeur; ++x)
-            if (!dansCadre({x, y})) g[{x, y}] = Terrain::Cadre;
+            if (!dansCadre({x, y}, s)) g[{x, y}] = Terrain::Cadre;
     return fond;
 }
 

@@ -24,15 +24,23 @@ struct DonneesFond {
     std::vector<Trace> france;     // DCW polygons of France
 };
 
+// The map at `echelle` device pixels per panel pixel: 1 for the pictures the game reads, 2 for
+// the rendition drawn on screens of that pixel ratio. Lines stay one device pixel wide.
 struct Fond {
-    Grille<Terrain> terrain{LargeurCarte, HauteurCarte, Terrain::France};
+    explicit Fond(int e = 1) : echelle(e), terrain(LargeurCarte * e, HauteurCarte * e, Terrain::France) {}
+    int echelle;
+    Grille<Terrain> terrain;
     std::vector<Point> leman;  // inside of Lake Geneva, through which the Rhone flows
-    Rect encartCorse;          // the framed inset that holds Corsica
+    Rect encartCorse;          // the framed inset that holds Corsica, in device pixels
 };
 
-Fond construireFond(const DonneesFond& donnees, const ProjectionCarte& projection);
+Fond construireFond(const DonneesFond& donnees, const ProjectionCarte& projection, int echelle = 1);
+
+// A point of the projection (panel pixels, centres on integers) in device pixels of that
+// scale, centres on integers too: panel pixel k covers device pixels k*e to k*e + e - 1.
+PointF versEchelle(PointF p, int echelle);
 
 // True for the pixels that the inside of the 2-pixel frame holds.
-bool dansCadre(Point p);
+bool dansCadre(Point p, int echelle = 1);
 
 }  // namespace hydrelle::outils

@@ -1,7 +1,8 @@
 // hydrelle_artwork_generator <assets/geo dir> <output dir> [--preview <png>]
 // Draws the background map and the 111 river overlays from the geographic extracts, writes
-// them as GIF files named after their layers, prints what it measured, and on request a
-// preview of the map with every river lit (and the same at twice the size).
+// them as GIF files named after their layers, then the same drawn again at twice the
+// resolution into <output dir>/2x, prints what it measured, and on request a preview of the
+// map with every river lit (and the same from the 2x rendition).
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -94,14 +95,20 @@ std::vector<std::uint8_t> apercu(const Fond& fond, const std::array<TraitRiviere
     return rgb;
 }
 
-std::vector<std::uint8_t> double_(const std::vector<std::uint8_t>& rgb, int largeur, int hauteur) {
-    std::vector<std::uint8_t> sortie;
-    for (int y = 0; y < 2 * hauteur; ++y)
-        for (int x = 0; x < 2 * largeur; ++x) {
-            const auto k = 3 * (static_cast<std::size_t>(y / 2) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x / 2));
-            sortie.insert(sortie.end(), {rgb[k], rgb[k + 1], rgb[k + 2]});
+std::vector<std::uint8_t> apercuFin(const Fond& fond, const std::array<TraitFin, NbRivieresCatalogue>& traits) {
+    const auto palette = paletteFond();
+    std::vector<std::uint8_t> rgb;
+    for (const std::uint8_t i : pixelsFond(fond)) rgb.insert(rgb.end(), {palette[i].r, palette[i].g, palette[i].b});
+    for (const TraitFin& t : traits) {
+        for (const auto* pixels : {&t.chemin, &t.lac}) {
+            for (const Point p : *pixels) {
+                const auto k = 3 * (static_cast<std::size_t>(p.y) * static_cast<std::size_t>(fond.terrain.largeur) +
+                                    static_cast<std::size_t>(p.x));
+                rgb[k] = 0, rgb[k + 1] = 0, rgb[k + 2] = 255;
+            }
         }
-    return sortie;
+    }
+    return rgb;
 }
 
 }  // namespace
@@ -130,12 +137,24 @@ int main(int argc, char** argv) {
         }
         rapport(fond, traits);
 
+        // The rendition for screens of pixel ratio 2: the same extracts, the same projection.
+        constexpr int Echelle = 2;
+        const fs::path sortieFine = sortie / "2x";
+        fs::create_directories(sortieFine);
+        Fond fondFin = construireFond(donnees, projection, Echelle);
+        const auto fins = tracerTraitsFins(fondFin, traits);
+        ecrire(sortieFine / "Fond.gif", ecrireGif(formatFond(Echelle), pixelsFond(fondFin)));
+        for (const Riviere& r : catalogue()) {
+            const Calque c = calqueFin(r.index, fins[static_cast<std::size_t>(r.index - 1)], Echelle);
+            for (const auto& [suffixe, couleur] : Couleurs)
+                ecrire(sortieFine / (std::string(r.radical) + suffixe + ".gif"), ecrireGif(formatCalque(c.taille, couleur), c.pixels));
+        }
+
         if (argc == 5) {
             const fs::path png = argv[4];
-            const auto rgb = apercu(fond, traits);
-            ecrirePng(png, LargeurCarte, HauteurCarte, rgb);
-            ecrirePng(png.parent_path() / (png.stem().string() + "-2x.png"), 2 * LargeurCarte, 2 * HauteurCarte,
-                      double_(rgb, LargeurCarte, HauteurCarte));
+            ecrirePng(png, LargeurCarte, HauteurCarte, apercu(fond, traits));
+            ecrirePng(png.parent_path() / (png.stem().string() + "-2x.png"), Echelle * LargeurCarte,
+                      Echelle * HauteurCarte, apercuFin(fondFin, fins));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hydrelle_artwork_generator: %s\n", e.what());

@@ -39,25 +39,34 @@ std::vector<std::uint8_t> pixelsFond(const Fond& fond) {
     return pixels;
 }
 
-Calque calqueRiviere(int index, const TraitRiviere& trait) {
+namespace {
+
+Calque calque(int index, const std::vector<Point>& chemin, const std::vector<Point>& lac, int echelle) {
     const Riviere& r = riviere(index);
-    Calque c{{r.rouge.left, r.rouge.top}, TaillesImages[static_cast<std::size_t>(index - 1)].taille, {}};
+    const Size taille = TaillesImages[static_cast<std::size_t>(index - 1)].taille;
+    Calque c{{r.rouge.left * echelle, r.rouge.top * echelle}, {taille.width * echelle, taille.height * echelle}, {}};
     c.pixels.assign(static_cast<std::size_t>(c.taille.width) * static_cast<std::size_t>(c.taille.height), 1);
     auto poser = [&](Point p) {
         const auto x = static_cast<std::size_t>(p.x - c.origine.x), y = static_cast<std::size_t>(p.y - c.origine.y);
         c.pixels[y * static_cast<std::size_t>(c.taille.width) + x] = 0;
     };
-    for (const Point p : trait.chemin) poser(p);
-    for (const Point p : trait.lac) poser(p);
+    for (const Point p : chemin) poser(p);
+    for (const Point p : lac) poser(p);
     return c;
 }
+
+}  // namespace
+
+Calque calqueRiviere(int index, const TraitRiviere& trait) { return calque(index, trait.chemin, trait.lac, 1); }
+
+Calque calqueFin(int index, const TraitFin& trait, int echelle) { return calque(index, trait.chemin, trait.lac, echelle); }
 
 FormatGif formatCalque(Size taille, Rgb trait) {
     return {taille.width, taille.height, {trait, {255, 255, 255}}, 0, 2, true, 1};
 }
 
-FormatGif formatFond() {
-    return {LargeurCarte, HauteurCarte, paletteFond(), 7, 8, false, std::nullopt};
+FormatGif formatFond(int echelle) {
+    return {LargeurCarte * echelle, HauteurCarte * echelle, paletteFond(), 7, 8, false, std::nullopt};
 }
 
 }  // namespace hydrelle::outils

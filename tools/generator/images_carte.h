@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gif_writer.h"
+#include "traits_fins.h"
 #include "traits_rivieres.h"
 
 namespace hydrelle::outils {
@@ -23,9 +24,11 @@ struct Calque {
     std::vector<std::uint8_t> pixels;
 };
 Calque calqueRiviere(int index, const TraitRiviere& trait);
+// The same overlay at the scale of a rendition: its rectangle times the scale.
+Calque calqueFin(int index, const TraitFin& trait, int echelle);
 
 // The three overlays' formats: stroke colour and white, white transparent.
 FormatGif formatCalque(Size taille, Rgb trait);
-FormatGif formatFond();
+FormatGif formatFond(int echelle = 1);
 
 }  // namespace hydrelle::outils

@@ -155,7 +155,7 @@ std::array<TraitRiviere, NbRivieresCatalogue> tracerRivieres(
         TraitRiviere& trait = traits[i];
         trait.zone = intersection(zoneTrait(riviere, TaillesImages[i].taille), interieurCadre);
 
-        std::vector<PointF> corrige;
+        std::vector<PointF>& corrige = trait.corrige;
         for (const Trace& morceau : cours[i])
             for (const LonLat p : morceau.points) {
                 trait.cours.push_back(projection.pixel(p));

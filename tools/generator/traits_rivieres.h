@@ -13,6 +13,7 @@ namespace hydrelle::outils {
 
 struct TraitRiviere {
     std::vector<PointF> cours;   // the projected course, source to mouth
+    std::vector<PointF> corrige; // the same after the local nudges, which the stroke follows
     std::vector<Point> chemin;   // the stroke as a path, source to mouth, panel pixels
     std::vector<Point> lac;      // lake pixels the stroke fills (the Rhone's Lake Geneva)
     Rect zone;                   // where the stroke may lie

@@ -1,0 +1,132 @@
+// Launches a program and times it until the X server maps its window, as the server itself
+// reports it (MapNotify on a child of the root), then reads the program's peak memory and asks
+// the window to close. Prints "<milliseconds> <peak RSS in kB>"; anything else is a failure.
+//
+// usage: mesure_demarrage TITLE SETTLE_MS PROGRAM [ARGUMENTS...]
+// SETTLE_MS: how long the program keeps running after its window is mapped before its peak
+// memory is read, so that its first paint counts.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+bool titreEst(Display* d, Window w, const char* titre) {
+    char* nom = nullptr;
+    const bool egal = XFetchName(d, w, &nom) != 0 && nom != nullptr && std::strcmp(nom, titre) == 0;
+    if (nom) XFree(nom);
+    return egal;
+}
+
+// VmHWM from /proc/<pid>/status, in kB; -1 if it cannot be read.
+long picMemoire(pid_t pid) {
+    std::ifstream statut("/proc/" + std::to_string(pid) + "/status");
+    std::string ligne;
+    while (std::getline(statut, ligne))
+        if (ligne.rfind("VmHWM:", 0) == 0) return std::strtol(ligne.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+void demanderFermeture(Display* d, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+}
+
+// Waits up to `delai` for the child to end; its exit status, or -1 if it is still running.
+int attendreFin(pid_t pid, std::chrono::milliseconds delai) {
+    const auto fin = Horloge::now() + delai;
+    for (;;) {
+        int statut = 0;
+        if (waitpid(pid, &statut, WNOHANG) == pid) return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128;
+        if (Horloge::now() > fin) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+int echec(pid_t pid, const char* message) {
+    std::fprintf(stderr, "mesure_demarrage: %s\n", message);
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: mesure_demarrage TITLE SETTLE_MS PROGRAM [ARGUMENTS...]\n");
+        return 2;
+    }
+    const char* titre = argv[1];
+    const std::chrono::milliseconds repos(std::atoi(argv[2]));
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return echec(0, "no X display");
+    fcntl(ConnectionNumber(d), F_SETFD, FD_CLOEXEC);
+    // Listening before the launch: no map can happen before the server knows we want it.
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
+
+    const auto debut = Horloge::now();
+    const pid_t pid = fork();
+    if (pid < 0) return echec(0, "fork failed");
+    if (pid == 0) {
+        execv(argv[3], argv + 3);
+        std::_Exit(127);
+    }
+
+    Window fenetre = 0;
+    Horloge::time_point carte;
+    const auto limite = debut + std::chrono::seconds(20);
+    while (!fenetre) {
+        if (Horloge::now() > limite) return echec(pid, "no window mapped within 20 s");
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return echec(0, "the program ended before mapping its window");
+        pollfd attente{ConnectionNumber(d), POLLIN, 0};
+        if (XPending(d) == 0) poll(&attente, 1, 50);
+        while (!fenetre && XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+            // The time is taken as the event is read, before the name is asked for.
+            if (e.type != MapNotify) continue;
+            const auto instant = Horloge::now();
+            if (titreEst(d, e.xmap.window, titre)) {
+                fenetre = e.xmap.window;
+                carte = instant;
+            }
+        }
+    }
+
+    std::this_thread::sleep_for(repos);
+    const long memoire = picMemoire(pid);
+    if (memoire < 0) return echec(pid, "cannot read the program's peak memory");
+    demanderFermeture(d, fenetre);
+    const int sortie = attendreFin(pid, std::chrono::seconds(10));
+    if (sortie < 0) return echec(pid, "the window did not close within 10 s");
+    if (sortie != 0) return echec(0, "the program ended with a failure status");
+    XCloseDisplay(d);
+
+    const double ms = std::chrono::duration<double, std::milli>(carte - debut).count();
+    std::printf("%.1f %ld\n", ms, memoire);
+    return 0;
+}

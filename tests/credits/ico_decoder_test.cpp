@@ -1,0 +1,110 @@
+// The program reads its icon itself: every pixel of what the icon writer makes comes back,
+// with the mask as the transparent entry, and anything but a plain bitmap icon is refused.
+#include "ico_structure.h"
+#include "ico_writer.h"
+#include "map/ico_decoder.h"
+#include "palette_vga.h"
+#include "structure_gif.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace hydrelle::tests {
+namespace {
+
+using namespace outils;
+
+Icone16Couleurs motif(int width, int height) {
+    Icone16Couleurs icone;
+    icone.width = width;
+    icone.height = height;
+    for (std::size_t i = 0; i < 16; ++i) icone.palette[i] = PaletteVga[i];
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            icone.indices.push_back(static_cast<std::uint8_t>((x * 7 + y * 3) % 16));
+            icone.transparent.push_back((x + 2 * y) % 5 == 0);
+        }
+    return icone;
+}
+
+// Colour of each pixel, or nothing where the desktop shows through.
+void expectSamePixels(const Picture& p, const Icone16Couleurs& icone) {
+    ASSERT_EQ(p.width, icone.width);
+    ASSERT_EQ(p.height, icone.height);
+    ASSERT_TRUE(p.transparentIndex);
+    for (int y = 0; y < icone.height; ++y)
+        for (int x = 0; x < icone.width; ++x) {
+            const auto i = static_cast<std::size_t>(y * icone.width + x);
+            const std::uint8_t index = p.pixels[i];
+            if (icone.transparent[i]) {
+                EXPECT_EQ(index, *p.transparentIndex) << x << "," << y;
+                continue;
+            }
+            const Rgb c = icone.palette[icone.indices[i]];
+            EXPECT_NE(index, *p.transparentIndex) << x << "," << y;
+            EXPECT_EQ(p.pixel(x, y), rgb(c.r, c.g, c.b)) << x << "," << y;
+        }
+}
+
+class IcoRoundTrip : public testing::TestWithParam<std::pair<int, int>> {};
+
+// Widths that leave rows of either bitmap short of a 32-bit word check the padding.
+TEST_P(IcoRoundTrip, GivesBackEveryPixelAndTheMask) {
+    const auto [width, height] = GetParam();
+    const Icone16Couleurs icone = motif(width, height);
+    const auto p = decodeIco(ecrireIco(icone));
+    ASSERT_TRUE(p);
+    expectSamePixels(*p, icone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, IcoRoundTrip,
+                         testing::Values(std::pair{32, 32}, std::pair{5, 3}, std::pair{1, 1}, std::pair{33, 2},
+                                         std::pair{256, 4}));
+
+TEST(CarriedIcon, DecodesAsTheFileReaderSeesIt) {
+    const std::vector<std::uint8_t> octets = lireFichier(HYDRELLE_ICON_FILE);
+    const StructureIco ico = lireIco(octets);
+    const auto p = decodeIco(octets);
+    ASSERT_TRUE(p);
+    Icone16Couleurs attendue;
+    for (std::size_t i = 0; i < 16; ++i) attendue.palette[i] = {ico.palette[i].r, ico.palette[i].g, ico.palette[i].b};
+    attendue.indices = ico.indices;
+    attendue.transparent = ico.transparent;
+    expectSamePixels(*p, attendue);
+}
+
+struct Refus {
+    const char* nom;
+    std::function<void(std::vector<std::uint8_t>&)> abimer;
+};
+
+void PrintTo(const Refus& r, std::ostream* os) { *os << r.nom; }
+
+class IcoRefused : public testing::TestWithParam<Refus> {};
+
+TEST_P(IcoRefused, GivesNoPicture) {
+    std::vector<std::uint8_t> octets = ecrireIco(motif(32, 32));
+    GetParam().abimer(octets);
+    EXPECT_FALSE(decodeIco(octets));
+}
+
+// Offsets: the directory's type at 2 and count at 4, the image at 22; in the bitmap header
+// the height at 8, the bits per pixel at 14, the compression at 16.
+INSTANTIATE_TEST_SUITE_P(
+    Ico, IcoRefused,
+    testing::Values(Refus{"Empty", [](auto& o) { o.clear(); }},
+                    Refus{"DirectoryOnly", [](auto& o) { o.resize(22); }},
+                    Refus{"MaskCutShort", [](auto& o) { o.pop_back(); }},
+                    Refus{"Cursor", [](auto& o) { o[2] = 2; }},
+                    Refus{"NoImage", [](auto& o) { o[4] = 0; }},
+                    Refus{"ImageOffsetPastTheEnd", [](auto& o) { o[18] = 0xFF; o[19] = 0xFF; }},
+                    Refus{"Png", [](auto& o) { o[22] = 0x89; o[23] = 'P'; o[24] = 'N'; o[25] = 'G'; }},
+                    Refus{"Compressed", [](auto& o) { o[22 + 16] = 2; }},
+                    Refus{"TrueColour", [](auto& o) { o[22 + 14] = 24; }},
+                    Refus{"OddHeight", [](auto& o) { o[22 + 8] = 63; }}),
+    [](const auto& p) { return std::string(p.param.nom); });
+
+}  // namespace
+}  // namespace hydrelle::tests
