@@ -1,6 +1,9 @@
 // Launches a program and times it until the X server maps its window, as the server itself
 // reports it (MapNotify on a child of the root), then reads the program's peak memory and asks
-// the window to close. Prints "<milliseconds> <peak RSS in kB>"; anything else is a failure.
+// the window to close. Prints "<milliseconds> <peak RSS in kB> <CPU milliseconds>"; anything
+// else is a failure. The CPU time is what the program's threads had run when its window was
+// mapped: on a busy machine, where waiting for a core swells the wall time, it still tells
+// what the program itself costs.
 //
 // usage: mesure_demarrage TITLE SETTLE_MS PROGRAM [ARGUMENTS...]
 // SETTLE_MS: how long the program keeps running after its window is mapped before its peak
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -38,6 +42,19 @@ long picMemoire(pid_t pid) {
     while (std::getline(statut, ligne))
         if (ligne.rfind("VmHWM:", 0) == 0) return std::strtol(ligne.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// Time on a CPU of every thread of the process so far, in ms, from the scheduler's own count
+// (nanoseconds, unlike the clock ticks of /proc/<pid>/stat).
+double tempsCpu(pid_t pid) {
+    double ns = 0;
+    std::error_code erreur;
+    for (const auto& tache : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", erreur)) {
+        std::ifstream compte(tache.path() / "schedstat");
+        double surCpu = 0;
+        if (compte >> surCpu) ns += surCpu;
+    }
+    return ns / 1e6;
 }
 
 void demanderFermeture(Display* d, Window w) {
@@ -98,6 +115,7 @@ int main(int argc, char** argv) {
 
     Window fenetre = 0;
     Horloge::time_point carte;
+    double cpu = 0;
     const auto limite = debut + std::chrono::seconds(20);
     while (!fenetre) {
         if (Horloge::now() > limite) return echec(pid, "no window mapped within 20 s");
@@ -113,6 +131,7 @@ int main(int argc, char** argv) {
             if (titreEst(d, e.xmap.window, titre)) {
                 fenetre = e.xmap.window;
                 carte = instant;
+                cpu = tempsCpu(pid);
             }
         }
     }
@@ -127,6 +146,6 @@ int main(int argc, char** argv) {
     XCloseDisplay(d);
 
     const double ms = std::chrono::duration<double, std::milli>(carte - debut).count();
-    std::printf("%.1f %ld\n", ms, memoire);
+    std::printf("%.1f %ld %.1f\n", ms, memoire, cpu);
     return 0;
 }

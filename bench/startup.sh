@@ -3,8 +3,10 @@
 # window with two push buttons and two lines of text (what any Qt program that draws text pays).
 # Each launch is timed until the X server itself reports the window mapped (mesure_demarrage
 # listens for MapNotify on the root), and the program's peak resident memory (VmHWM) is read
-# just before its window is asked to close. The programs take turns, the order rotating every
-# round, so that a change of load on the machine falls on all three alike.
+# just before its window is asked to close, with the CPU time its threads had run by the time
+# the window was mapped (which a busy machine does not swell as it swells the wall time).
+# The programs take turns, the order rotating every round, so that a change of load on the
+# machine falls on all of them alike.
 # Runs its own Xvfb and removes everything it made.
 #
 # usage: bench/startup.sh [BUILD_DIR] [ROUNDS] [OTHER_HYDRELLE]   (defaults: build, 16)
@@ -49,7 +51,7 @@ done
 [ -s "$travail/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$travail/display")"
 
-# One launch of program k; appends "ms kB" to its file. Half a second after the window is
+# One launch of program k; appends "ms kB cpu-ms" to its file. Half a second after the window is
 # mapped lets the first paint finish before the peak memory is read.
 lancer() {
   local k=$1 ligne
@@ -73,19 +75,23 @@ resumer() {
          printf "%.1f %.1f %.1f", m, v[1], v[NR]}'
 }
 
-echo "$tours launches each, interleaved; time from launch to the window mapped; peak RSS (VmHWM)"
-printf "%-10s %26s %28s\n" "" "start-up ms: median (min-max)" "peak RSS MiB: median (min-max)"
+echo "$tours launches each, interleaved; launch to window mapped (wall and CPU); peak RSS (VmHWM)"
+printf "%-10s %24s %24s %24s\n" "" "start-up ms: median (min-max)" "CPU ms: median (min-max)" "peak RSS MiB: median (min-max)"
 for ((k = 0; k < n; k++)); do
   read -r tm tmin tmax <<<"$(resumer "$travail/mesures$k" 1 1)"
+  read -r cm cmin cmax <<<"$(resumer "$travail/mesures$k" 3 1)"
   read -r rm rmin rmax <<<"$(resumer "$travail/mesures$k" 2 0.0009765625)"
-  printf "%-10s %12.1f (%5.1f-%5.1f) %16.1f (%4.1f-%4.1f)\n" "${noms[$k]}" "$tm" "$tmin" "$tmax" "$rm" "$rmin" "$rmax"
-  echo "$tm $rm" >"$travail/median$k"
+  printf "%-10s %12.1f (%5.1f-%5.1f) %12.1f (%5.1f-%5.1f) %14.1f (%4.1f-%4.1f)\n" \
+    "${noms[$k]}" "$tm" "$tmin" "$tmax" "$cm" "$cmin" "$cmax" "$rm" "$rmin" "$rmax"
+  echo "$tm $rm $cm" >"$travail/median$k"
 done
-read -r tn rn <"$travail/median1"
-read -r tt rt <"$travail/median2"
+read -r tn rn cn <"$travail/median1"
+read -r tt rt ct <"$travail/median2"
 for ((k = 0; k < n; k++)); do
   [ "$k" = 1 ] || [ "$k" = 2 ] && continue
-  read -r th rh <"$travail/median$k"
-  awk -v nom="${noms[$k]}" -v th="$th" -v tn="$tn" -v tt="$tt" -v rh="$rh" -v rt="$rt" 'BEGIN {
-    printf "%s / Qt text: %.2f x start-up, %+.1f MiB peak RSS; / bare Qt: %.2f x start-up\n", nom, th / tt, rh - rt, th / tn }'
+  read -r th rh ch <"$travail/median$k"
+  awk -v nom="${noms[$k]}" -v th="$th" -v tn="$tn" -v tt="$tt" -v rh="$rh" -v rt="$rt" \
+      -v ch="$ch" -v cn="$cn" -v ct="$ct" 'BEGIN {
+    printf "%s / Qt text: %.2f x start-up (CPU %.2f x), %+.1f MiB peak RSS\n", nom, th / tt, ch / ct, rh - rt
+    printf "%s / bare Qt: %.2f x start-up (CPU %.2f x)\n", nom, th / tn, ch / cn }'
 done
