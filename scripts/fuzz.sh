@@ -29,6 +29,8 @@ cmake --build "$out" -j"$(nproc)" >/dev/null
 rm -rf "$out/seeds" "$out/artifacts" "$out"/fuzz-*.log
 mkdir -p "$out/corpus" "$out/artifacts"
 "$out/write_seeds" "$out/seeds"
+seeds=("$out/seeds" assets/pictures)
+[ ! -d tests/fuzz/findings ] || seeds+=(tests/fuzz/findings)
 
 # Inputs up to 64 KiB: four times the largest carried picture.
 log="$out/campaign.log"
@@ -38,7 +40,7 @@ status=0
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1 \
   "$(pwd)/$out/fuzz_gif_decoder" "${limit[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$out/artifacts/" \
-  "$out/corpus" "$out/seeds" assets/pictures tests/fuzz/findings >"$log" 2>&1 || status=$?
+  "$out/corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
 # With several jobs each one writes its own log, fuzz-N.log, in the working folder.
 for f in fuzz-*.log; do [ ! -e "$f" ] || mv "$f" "$out/"; done
 seconds=$(( $(date +%s) - start ))
