@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgif-dev libproj-dev libfreetype-dev
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb xdotool imagemagick x11-utils time
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
