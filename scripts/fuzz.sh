@@ -45,8 +45,10 @@ ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16 UB
 for f in fuzz-*.log; do [ ! -e "$f" ] || mv "$f" "$out/"; done
 seconds=$(( $(date +%s) - start ))
 
-executions=$(find "$out" -maxdepth 1 -name '*.log' -exec cat {} + |
-  sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ n += $1 } END { print n + 0 }')
+# With several jobs the main log repeats the last job's: count the jobs' own logs only.
+logs=("$log")
+((jobs == 1)) || logs=("$out"/fuzz-*.log)
+executions=$(cat "${logs[@]}" | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ n += $1 } END { print n + 0 }')
 findings=$(find "$out/artifacts" -type f | wc -l)
 echo "fuzz_gif_decoder: ${executions:-?} executions in ${seconds} s" \
      "($(( ${executions:-0} / (seconds > 0 ? seconds : 1) )) per second), ${findings} finding(s)"
