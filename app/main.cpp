@@ -1,11 +1,16 @@
 // Program entry: the application, its one window and the event loop. Closing the window ends
-// the program with 0; an exception that escapes is shown in a message box first.
+// the program with 0; an exception that escapes is shown in a message box first. Without a
+// display the program says so in one line and ends with 1.
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "app/affichage.h"
 #include "app/application_hydrelle.h"
 #include "app/cache_images.h"
 #include "app/fenetre_principale.h"
@@ -23,6 +28,14 @@ QIcon iconeProgramme() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto lire = [](const char* nom) {
+        const char* valeur = std::getenv(nom);
+        return std::string(valeur ? valeur : "");
+    };
+    if (!hydrelle::affichageDisponible(lire)) {
+        std::fprintf(stderr, "%s\n", hydrelle::MessageSansAffichage);
+        return 1;
+    }
     // The command line is ignored: Qt sees the program's name and nothing else.
     static char nom[] = "hydrelle";
     char* argvQt[] = {argc > 0 ? argv[0] : nom, nullptr};

@@ -26,6 +26,15 @@ PanneauAproposQt::PanneauAproposQt(PanneauApropos& modele, const Polices& police
 
 void PanneauAproposQt::deplacerPointeur(Point p) { modele_.pointerMove(p); }
 
+void PanneauAproposQt::presserPointeur(Point p, bool doubleClic) {
+    if (doubleClic)
+        modele_.pointerDoubleClick(p);
+    else
+        modele_.pointerPress(p);
+}
+
+void PanneauAproposQt::relacherPointeur(Point p) { modele_.pointerRelease(p); }
+
 // The panel's caption is not drawn: it would lie under the map-source credit, which always
 // covers it, so the panel shows no text of its own.
 void PanneauAproposQt::paintEvent(QPaintEvent* event) {

@@ -14,6 +14,8 @@ public:
 
 protected:
     void deplacerPointeur(Point p) override;
+    void presserPointeur(Point p, bool doubleClic) override;
+    void relacherPointeur(Point p) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

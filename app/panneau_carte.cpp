@@ -69,25 +69,34 @@ void PanneauCarte::peindre(QPainter& p, const Layer& couche) {
 
 void PanneauCarte::deplacerPointeur(Point p) { scene_.pointerMove(p); }
 
+void PanneauCarte::presserPointeur(Point p, bool doubleClic) {
+    if (doubleClic)
+        scene_.pointerDoubleClick(p);
+    else
+        scene_.pointerPress(p);
+}
+
+void PanneauCarte::relacherPointeur(Point p) { scene_.pointerRelease(p); }
+
 void PanneauCarte::mouseMoveEvent(QMouseEvent* event) {
     deplacerPointeur(pixelSous(event, *this));
     repeindreMarques();
 }
 
 void PanneauCarte::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) scene_.pointerPress(pixelSous(event, *this));
+    if (event->button() == Qt::LeftButton) presserPointeur(pixelSous(event, *this), false);
     repeindreMarques();
 }
 
 void PanneauCarte::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) scene_.pointerRelease(pixelSous(event, *this));
+    if (event->button() == Qt::LeftButton) relacherPointeur(pixelSous(event, *this));
     repeindreMarques();
 }
 
 // Qt reports a double click as press, release, double click, release: the second press
 // becomes the scene's double click, which answers nothing, so a double click counts once.
 void PanneauCarte::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) scene_.pointerDoubleClick(pixelSous(event, *this));
+    if (event->button() == Qt::LeftButton) presserPointeur(pixelSous(event, *this), true);
     repeindreMarques();
 }
 

@@ -28,6 +28,9 @@ protected:
     // Where a pointer move goes: the scene's own routing, unless the panel itself has a
     // handler for the moves that none of its layers takes.
     virtual void deplacerPointeur(Point p);
+    // Likewise for the left button: press (or the second press of a double click) and release.
+    virtual void presserPointeur(Point p, bool doubleClic);
+    virtual void relacherPointeur(Point p);
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

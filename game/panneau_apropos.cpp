@@ -68,10 +68,36 @@ void PanneauApropos::Panel2MouseMove() {
     }
 }
 
+bool PanneauApropos::surPanneau(Point p) const {
+    return Rect{0, 0, RectPanneau.width, RectPanneau.height}.contient(p);
+}
+
 void PanneauApropos::pointerMove(Point p) {
-    if (scene_.pointerMove(p).kind == Receiver::Kind::Nobody &&
-        Rect{0, 0, RectPanneau.width, RectPanneau.height}.contient(p))
+    if (panneauTient_) {
         Panel2MouseMove();
+        return;
+    }
+    if (scene_.pointerMove(p).kind == Receiver::Kind::Nobody && surPanneau(p)) Panel2MouseMove();
+}
+
+void PanneauApropos::presser(Point p, Receiver recu) {
+    if (recu.kind == Receiver::Kind::Nobody && surPanneau(p)) panneauTient_ = true;
+}
+
+void PanneauApropos::pointerPress(Point p) {
+    if (!panneauTient_) presser(p, scene_.pointerPress(p));
+}
+
+void PanneauApropos::pointerDoubleClick(Point p) {
+    if (!panneauTient_) presser(p, scene_.pointerDoubleClick(p));
+}
+
+void PanneauApropos::pointerRelease(Point p) {
+    if (panneauTient_) {
+        panneauTient_ = false;
+        return;
+    }
+    scene_.pointerRelease(p);
 }
 
 }  // namespace hydrelle

@@ -28,8 +28,13 @@ public:
     // A pointer move on the panel's bare surface: every credit comes to rest.
     void Panel2MouseMove();
 
-    // Pointer events in panel coordinates; a move that no child takes reaches the panel itself.
+    // Pointer events in panel coordinates; an event that no child takes reaches the panel
+    // itself. A press there makes the panel keep the pointer until the release, as any control
+    // that receives a press does: every move meanwhile is the panel's, even over a credit.
     void pointerMove(Point p);
+    void pointerPress(Point p);
+    void pointerDoubleClick(Point p);
+    void pointerRelease(Point p);
 
 private:
     struct Credit {
@@ -38,11 +43,14 @@ private:
     };
     Credit creer(std::string_view nom, Rect rect, const FournisseurImages& images, std::string_view lien,
                  bool avecFenetre);
+    bool surPanneau(Point p) const;
+    void presser(Point p, Receiver recu);
 
     Scene scene_;
     OuvreurLiens ouvrir_;
     Credit quivane_{}, elvarde_{}, torbanel_{};
     int retour_ = -1;
+    bool panneauTient_ = false;  // a press on the bare panel holds the pointer
 };
 
 }  // namespace hydrelle

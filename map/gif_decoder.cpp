@@ -17,9 +17,6 @@ namespace hydrelle {
 
 namespace {
 
-// Far above any picture of the game; a corrupt header must not make us allocate gigabytes.
-constexpr long MaxPixels = 1L << 24;
-
 constexpr std::size_t PaletteSize = 256;
 
 struct Source {
@@ -89,7 +86,7 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
 
     const long width = std::max<long>(gif->SWidth, long{desc.Left} + desc.Width);
     const long height = std::max<long>(gif->SHeight, long{desc.Top} + desc.Height);
-    if (width * height > MaxPixels) return nullptr;
+    if (width * height > MaxPicturePixels) return nullptr;
 
     Picture picture;
     picture.width = static_cast<int>(width);

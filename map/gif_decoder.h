@@ -9,10 +9,17 @@
 
 namespace hydrelle {
 
+// The largest canvas a picture may ask for: 1024 x 1024 pixels. The largest picture the game
+// carries, the background map, is 582 x 604 (351,528 pixels), so this leaves room for redrawn
+// artwork while a corrupt or hostile header, whose 13 bytes can declare a 65535 x 65535 screen,
+// is refused before anything is allocated or filled.
+inline constexpr long MaxPicturePixels = 1024L * 1024L;
+
 // The first image of the GIF, on a logical screen enlarged if need be to cover it; the
 // transparent entry is the one named by the graphic control extension ahead of that image.
 // The palette always has 256 entries (the colour table, then black), so that no index a
-// corrupt image holds can reach past it. Empty for anything that cannot be decoded.
+// corrupt image holds can reach past it. Empty for anything that cannot be decoded, and for
+// a canvas of more than MaxPicturePixels.
 std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes);
 
 // Whether two GIFs are byte for byte the same but for the colours of their global colour

@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb xdotool imagemagick x11-utils time
   desktop-file-utils appstream lintian dpkg-dev file man-db
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

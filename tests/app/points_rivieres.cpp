@@ -1,8 +1,9 @@
 // For the play-through in a real window: one panel point per river where the pointer lights
 // that river and no other, read from the pictures the program carries. Prints, per river,
-// "index x y" then the rectangle of its first name label; then "noms" and a name label whose
-// box holds no black on the map, to tell shown names from hidden ones; then "icone" and the
-// size of the icon carried. Exits 77 (skip) while the pictures are not there.
+// "index x y" then the rectangle of its first name label; then "ailleurs" and a point of the
+// bare map, far from every overlay and label, where the pointer puts every river out; then
+// "noms" and a name label whose box holds no black on the map, to tell shown names from
+// hidden ones; then "icone" and the size of the icon carried. Exits 1 when a picture is not carried.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,12 +32,13 @@ Rect elargi(const Rect& r, int m) { return {r.left - m, r.top - m, r.width + 2 *
 
 int main() {
     const auto fond = imageEmbarquee("Fond");
-    if (!fond) return 77;
     std::vector<std::shared_ptr<const Picture>> bleues;
-    for (const Riviere& r : catalogue()) {
-        bleues.push_back(imageEmbarquee(std::string(r.radical) + "_B"));
-        if (!bleues.back()) return 77;
-    }
+    for (const Riviere& r : catalogue()) bleues.push_back(imageEmbarquee(std::string(r.radical) + "_B"));
+    for (const auto& b : bleues)
+        if (!fond || !b) {
+            std::fprintf(stderr, "the map pictures are not carried\n");
+            return 1;
+        }
     // The score line, the question box and the buttons stand in the top-left corner.
     const Rect coinHautGauche{0, 0, 260, 100};
 
@@ -73,6 +75,32 @@ int main() {
             std::fprintf(stderr, "no point lights river %d alone\n", r.index);
             return 1;
         }
+    }
+
+    // Outside every overlay by more than the keep-lit window, nothing stays lit; outside every
+    // label, the move reaches the map itself, whose handler runs the hover routine.
+    const int loin = EtatJeu{}.RayonSurvol + 2;
+    auto ailleurs = [&](int x, int y) {
+        if (fond->pixel(x, y) == EtatJeu{}.CouleurRiviereFond) return false;
+        if (elargi(coinHautGauche, MargeNoms).contient({x, y})) return false;
+        for (const Riviere& r : catalogue()) {
+            for (const Rect& c : {r.rouge, r.bleue, r.verte})
+                if (elargi(c, loin).contient({x, y})) return false;
+            for (int k = 0; k < r.nbEtiquettes; ++k)
+                if (elargi(r.etiquettes[static_cast<std::size_t>(k)].rect, MargeNoms).contient({x, y})) return false;
+        }
+        return true;
+    };
+    bool trouve = false;
+    for (int y = 300; y < 604 && !trouve; ++y)
+        for (int x = 0; x < 582 && !trouve; ++x)
+            if (ailleurs(x, y)) {
+                std::printf("ailleurs %d %d\n", x, y);
+                trouve = true;
+            }
+    if (!trouve) {
+        std::fprintf(stderr, "no point of the bare map lies away from every river\n");
+        return 1;
     }
 
     for (const Riviere& r : catalogue()) {

@@ -71,6 +71,7 @@ const QRect Torbanel(101, 120, 89, 17);
 constexpr QPoint SurQuivane(90, 20);
 constexpr QPoint MargeQuivane(190, 20);  // in the control, right of the 101-pixel picture
 constexpr QPoint SurElvarde(30, 85);
+constexpr QPoint MargeElvarde(255, 95);  // in the control, right of and below the 230 x 15 picture
 constexpr QPoint SurTorbanel(110, 125);
 constexpr QPoint PanneauNu(10, 150);
 constexpr QPoint SurAuteur(10, 10);    // the label "Auteur :"
@@ -270,6 +271,7 @@ private slots:
         QTest::newRow("author") << SurQuivane << Quivane;
         QTest::newRow("author, right of the picture") << MargeQuivane << Quivane;
         QTest::newRow("map source") << SurElvarde << Elvarde;
+        QTest::newRow("map source, beyond the picture") << MargeElvarde << Elvarde;
         QTest::newRow("idea") << SurTorbanel << Torbanel;
     }
 
@@ -282,6 +284,20 @@ private slots:
             QCOMPARE(couleur(c), c == credit ? QStringLiteral("rouge") : QStringLiteral("vert"));
         QTest::mouseMove(panneau, PanneauNu);
         QCOMPARE(couleur(credit), QStringLiteral("vert"));
+    }
+
+    // The panel keeps the pointer from a press on its bare surface to the release: dragged
+    // over a credit, the credit stays green.
+    void aPressOnTheBarePanelKeepsThePointer() {
+        apropos->click();
+        deplacer(panneau, PanneauNu);
+        QTest::mousePress(panneau, Qt::LeftButton, {}, PanneauNu);
+        QTest::mouseMove(panneau, SurQuivane);
+        QCOMPARE(couleur(Quivane), QStringLiteral("vert"));
+        QTest::mouseRelease(panneau, Qt::LeftButton, {}, SurQuivane);
+        QVERIFY(ouverts.empty());
+        deplacer(panneau, SurQuivane);
+        QCOMPARE(couleur(Quivane), QStringLiteral("rouge"));
     }
 
     // Only a move that reaches the panel's own surface puts a red credit back to rest.

@@ -16,12 +16,7 @@ sortie=$4
 convert=/usr/bin/convert
 mkdir -p "$sortie"
 
-points=$("$points_rivieres")
-case $? in
-  0) ;;
-  77) echo "SKIP: the pictures are not carried yet"; exit 77 ;;
-  *) echo "FAIL: no point lights each river alone"; exit 1 ;;
-esac
+points=$("$points_rivieres") || { echo "FAIL: no point lights each river alone"; exit 1; }
 
 xvfb_pid=
 app_pid=
@@ -102,6 +97,7 @@ declare -a px py nx ny nw nh etat
 while read -r i x y lx ly lw lh; do
   case $i in
     noms) noms=("$x" "$y" "$lx" "$ly"); continue ;;
+    ailleurs) ailleurs=("$x" "$y"); continue ;;
     icone) icone=$x; continue ;;
   esac
   px[$i]=$x; py[$i]=$y; nx[$i]=$lx; ny[$i]=$ly; nw[$i]=$lw; nh[$i]=$lh
@@ -145,9 +141,13 @@ attendre 24 72 FFFF00 || echec "Enter on Commencer shows no question"
 
 # Lights river $1 with the pointer and clicks it; sets `resultat` to "juste" (the river
 # turned green) or to the index of the river that turned red.
+# The pointer first leaves for the bare map and then comes onto the river, as a player's does:
+# a river clicked wrong stays lit under the red overlay raised above it, and only a move onto
+# it raises it again; a pointer already there sends no move, so the click would land on that
+# red overlay and answer nothing. The X server delivers the moves before the click.
 repondre() {
   local k=$1 avant apres
-  xdotool mousemove $((ox + px[k])) $((oy + py[k]))
+  xdotool mousemove $((ox + ailleurs[0])) $((oy + ailleurs[1])) mousemove $((ox + px[k])) $((oy + py[k]))
   attendre "${px[k]}" "${py[k]}" 0000FF || echec "river $k does not light under the pointer"
   [ -n "${premier_allumage:-}" ] || { cp "$travail/ecran.png" "$sortie/allumee.png"; premier_allumage=1; }
   read -r -a avant <<<"$(couleurs $(tous_les_points))"
@@ -170,20 +170,17 @@ repondre() {
   echec "clicking river $k answered nothing"
 }
 
-# Answers once, on the next river after the last one tried that is neither green nor red:
-# the river asked is always among those, so every answer goes through.
+# Answers once, on the lowest river that is neither green nor red: the river asked is always
+# among those, so every answer goes through. After a wrong answer the same river is clicked
+# again, whatever order the questions come in, so every game meets that case.
 nouvelle_partie() {
   for i in $(seq 37); do etat[$i]=libre; done
   reponses=0
   justes=0
-  suivante=1
 }
 repondre_suivante() {
-  for _ in $(seq 37); do
-    [ "${etat[suivante]}" = libre ] && break
-    suivante=$((suivante % 37 + 1))
-  done
-  local k=$suivante
+  local k
+  for k in $(seq 37); do [ "${etat[k]}" = libre ] && break; done
   repondre "$k"
   reponses=$((reponses + 1))
   if [ "$resultat" = juste ]; then
@@ -194,7 +191,6 @@ repondre_suivante() {
     [ "$(compter FFFF00 "${nx[resultat]}" "${ny[resultat]}" "${nw[resultat]}" "${nh[resultat]}")" -gt 10 ] ||
       echec "the missed river $resultat's name is not on yellow"
   fi
-  suivante=$((k % 37 + 1))
 }
 
 nouvelle_partie

@@ -20,8 +20,8 @@ struct Apropos : ::testing::Test {
         return r.kind == Receiver::Kind::Layer ? panneau.scene().layer(r.id).name : "";
     }
     void cliquer(Point p) {
-        panneau.scene().pointerPress(p);
-        panneau.scene().pointerRelease(p);
+        panneau.pointerPress(p);
+        panneau.pointerRelease(p);
     }
 };
 
@@ -69,9 +69,55 @@ TEST_F(Apropos, OnlyARedCreditOpensItsLink) {
         EXPECT_EQ(ouverts[0].second, c.fenetre);
     }
     ouverts.clear();
-    panneau.scene().pointerPress(SurTorbanel);
-    panneau.scene().pointerRelease(SurLeFond);
+    panneau.pointerPress(SurTorbanel);
+    panneau.pointerRelease(SurLeFond);
     EXPECT_TRUE(ouverts.empty());
+}
+
+// Each credit takes the pointer over its whole control, beyond its picture: the last column
+// of the control (the pictures are 101, 230 and 82 wide) and the last row below it.
+TEST_F(Apropos, ACreditTakesThePointerOverItsWholeControl) {
+    struct Cas {
+        const char* credit;
+        Rect controle;
+        Point marge;
+    };
+    const Cas cas[] = {
+        {"Quivane", {88, 16, 105, 17}, {192, 20}},
+        {"Elvarde", {24, 80, 233, 17}, {256, 96}},
+        {"Torbanel", {101, 120, 89, 17}, {189, 136}},
+    };
+    for (const Cas& c : cas) {
+        const std::string nom = c.credit;
+        for (const char* couleur : {"Rouge", "Vert"})
+            EXPECT_EQ(panneau.scene().layer(*panneau.scene().find(nom + couleur)).rect, c.controle) << nom << couleur;
+        panneau.pointerMove(SurLeFond);
+        panneau.pointerMove(c.marge);
+        EXPECT_EQ(vu(c.marge), nom + "Rouge");
+    }
+}
+
+// A press on the bare panel makes the panel keep the pointer: dragged onto a credit with the
+// button held, the credit stays green, and a red one comes to rest.
+TEST_F(Apropos, APressOnTheBarePanelKeepsThePointerUntilTheRelease) {
+    panneau.pointerMove(SurTorbanel);
+    ASSERT_EQ(vu(SurTorbanel), "TorbanelRouge");
+    panneau.pointerPress(SurLeFond);  // the pointer jumped there in one step: still red
+    panneau.pointerMove(SurQuivane);
+    EXPECT_EQ(vu(SurQuivane), "QuivaneVert");
+    EXPECT_EQ(vu(SurTorbanel), "TorbanelVert");
+    panneau.pointerRelease(SurQuivane);
+    EXPECT_TRUE(ouverts.empty());
+    panneau.pointerMove(SurQuivane);  // released: the credit takes the pointer again
+    EXPECT_EQ(vu(SurQuivane), "QuivaneRouge");
+    // A double click on the bare panel holds it just the same.
+    panneau.pointerMove(SurLeFond);
+    panneau.pointerPress(SurLeFond);
+    panneau.pointerRelease(SurLeFond);
+    panneau.pointerDoubleClick(SurLeFond);
+    panneau.pointerMove(SurElvarde);
+    EXPECT_EQ(vu(SurElvarde), "ElvardeVert");
+    panneau.pointerRelease(SurElvarde);
 }
 
 TEST_F(Apropos, LabelsAndButtonTakeThePointerAwayFromThePanel) {

@@ -46,13 +46,16 @@ struct Partie {
         return std::make_tuple(couches, scene().stackingNames(), p.legendeCommencer(), e.PartieLancee,
                                e.NbBonnesReponses, e.NbReponses, e.JeuEnCours, e.NbRestantes, e.RiviereCourante);
     }
+    // Answers right until the end; a game that does not end within 37 answers fails here
+    // rather than hanging the suite.
     std::vector<int> ordreDesQuestions() {
         std::vector<int> ordre;
         p.CommencerClick();
-        while (etat().JeuEnCours) {
+        for (int n = 0; n < 37 && etat().JeuEnCours; ++n) {
             ordre.push_back(etat().RiviereCourante);
             repondre(etat().RiviereCourante);
         }
+        EXPECT_FALSE(etat().JeuEnCours) << "the game goes on after 37 answers";
         return ordre;
     }
 };
@@ -117,7 +120,8 @@ TEST(Quiz, RightAnswerRaisesTheGreenOverlayOfTheClickedRiver) {
 TEST(Quiz, WrongAnswerShowsTheAskedRiverInRedWithItsNamesOnYellow) {
     Partie g;
     g.p.CommencerClick();
-    while (g.etat().JeuEnCours) {
+    for (int n = 0; n < 37; ++n) {
+        ASSERT_TRUE(g.etat().JeuEnCours) << "the game ended after " << n << " answers";
         const int c = g.etat().RiviereCourante;
         const int clique = g.mauvaiseReponse();
         g.repondre(clique);
@@ -135,6 +139,7 @@ TEST(Quiz, WrongAnswerShowsTheAskedRiverInRedWithItsNamesOnYellow) {
         }
         EXPECT_EQ(pile[pile.size() - noms.size() - 1], std::string(r.radical) + "_R");
     }
+    EXPECT_FALSE(g.etat().JeuEnCours);
     EXPECT_EQ(g.slot(195).caption, "0");
     EXPECT_EQ(g.slot(196).caption, "37");
     int nomsVisibles = 0;
@@ -153,13 +158,62 @@ TEST(Quiz, ClicksOutsideAGameChangeNothing) {
     }
     EXPECT_EQ(g.photo(), h.photo());
 
+    // After the end: a lit blue overlay on top takes the click and calls the answer routine,
+    // which must find the game over and change nothing.
     Partie fin;
     fin.ordreDesQuestions();
-    const auto finie = fin.photo();
-    const Rect& r = fin.slot(fin.etat().RiviereCourante + 76).rect;
-    fin.scene().pointerPress({r.left + r.width / 2, r.top + r.height / 2});
-    fin.scene().pointerRelease({r.left + r.width / 2, r.top + r.height / 2});
-    EXPECT_EQ(fin.photo(), finie);
+    for (int i : {fin.etat().RiviereCourante, 1, 37}) {
+        const LayerId bleue = fin.p.table()[i + 76];
+        fin.scene().setVisible(bleue, true);
+        fin.scene().raise(bleue);
+        const auto finie = fin.photo();
+        const Rect& r = fin.slot(i + 76).rect;
+        const Point centre{r.left + r.width / 2, r.top + r.height / 2};
+        fin.scene().pointerPress(centre);
+        EXPECT_EQ(fin.scene().pointerRelease(centre), (Receiver{Receiver::Kind::Layer, bleue})) << i;
+        EXPECT_EQ(fin.photo(), finie) << i;
+    }
+}
+
+// The river drawn is the r-th of those not yet asked, counted upwards from index 1, where r is
+// one more than the generator's value modulo the number left.
+TEST(Quiz, EachDrawCountsTheRiversNotYetAskedUpwards) {
+    for (std::time_t seconde : {UneSeconde, std::time_t{0}, std::time_t{86'399}}) {
+        Generateur generateur;
+        generateur.semer(static_cast<std::uint32_t>(seconde));
+        std::vector<bool> posee(38, false);
+        std::vector<int> attendu;
+        for (int restantes = 37; restantes > 0; --restantes) {
+            int r = generateur.suivant() % restantes + 1;
+            for (int j = 1; j <= 37; ++j)
+                if (!posee[static_cast<std::size_t>(j)] && --r == 0) {
+                    posee[static_cast<std::size_t>(j)] = true;
+                    attendu.push_back(j);
+                    break;
+                }
+        }
+        Partie g;
+        g.maintenant = seconde;
+        EXPECT_EQ(g.ordreDesQuestions(), attendu) << "started at " << seconde;
+    }
+}
+
+// A start hides the three overlay families and lowers them under the map, whatever was shown:
+// here a river lit by the pointer before the start, and leftovers of every colour.
+TEST(Quiz, AStartHidesAndLowersEveryOverlay) {
+    Partie g;
+    for (int s : {12 + 76, 5, 9 + 38, 37 + 76, 37, 37 + 38}) {
+        g.scene().setVisible(g.p.table()[s], true);
+        g.scene().raise(g.p.table()[s]);
+    }
+    g.p.CommencerClick();
+    std::vector<std::string> bas;
+    for (const char* suffixe : {"_B", "_V", "_R"})
+        for (int i = 37; i >= 1; --i) bas.push_back(std::string(riviere(i).radical) + suffixe);
+    const auto pile = g.scene().stackingNames();
+    EXPECT_EQ(std::vector<std::string>(pile.begin(), pile.begin() + 111), bas);
+    for (int i = 1; i <= 37; ++i)
+        for (int famille : {0, 38, 76}) EXPECT_FALSE(g.slot(i + famille).visible) << "slot " << i + famille;
 }
 
 TEST(Quiz, ResetRestoresTheIdleLookInTheMiddleAndAfterTheEnd) {

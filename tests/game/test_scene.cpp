@@ -73,6 +73,30 @@ TEST_F(Fixture, ChangesToTheSameValueMarkNothing) {
     EXPECT_TRUE(scene.dirty().empty());
 }
 
+// Every element operation that changes what is drawn marks exactly that layer's rectangle:
+// a change nobody repaints would leave the old look on screen.
+TEST_F(Fixture, EveryChangeMarksItsLayer) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Fixture&)> changer;
+        Rect marque;
+    };
+    const Cas cas[] = {
+        {"hide", [](Fixture& f) { f.scene.setVisible(f.a, false); }, {10, 10, 20, 20}},
+        {"raise", [](Fixture& f) { f.scene.raise(f.a); }, {10, 10, 20, 20}},
+        {"lower", [](Fixture& f) { f.scene.lower(f.b); }, {20, 20, 20, 20}},
+        {"caption", [](Fixture& f) { f.scene.setCaption(f.label, "x"); }, {50, 50, 30, 10}},
+        {"background_colour", [](Fixture& f) { f.scene.setColor(f.label, clYellow); }, {50, 50, 30, 10}},
+        {"transparency", [](Fixture& f) { f.scene.setTransparent(f.label, true); }, {50, 50, 30, 10}},
+        {"button", [](Fixture& f) { f.scene.setWindowedVisible(f.bouton, false); }, {0, 90, 10, 10}},
+    };
+    // One after the other on the fixture: each case changes something the previous left.
+    for (const Cas& c : cas) {
+        c.changer(*this);
+        EXPECT_EQ(scene.takeDirty(), (std::vector<Rect>{c.marque})) << c.nom;
+    }
+}
+
 TEST_F(Fixture, ACaptionResizesItsLabelAndMarksBothExtents) {
     FixedMeasure measure;
     scene.setTextMeasure(&measure);

@@ -37,7 +37,8 @@ inline std::string at(Point p) { return "(" + std::to_string(p.x) + "," + std::t
 class Artwork : public testing::Test {
 protected:
     void SetUp() override {
-        if (donneesImage("Fond").empty()) GTEST_SKIP() << "the map pictures are not in assets/pictures yet";
+        // A missing picture is a fault: the game would show an empty map.
+        if (donneesImage("Fond").empty()) GTEST_FAIL() << "the map pictures are not carried";
         plateau = std::make_unique<Plateau>(OptionsPlateau{.images = imageEmbarquee,
                                                            .horloge = [] { return std::time_t{0}; },
                                                            .mesure = nullptr,

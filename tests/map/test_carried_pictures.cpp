@@ -24,7 +24,7 @@ std::vector<std::string> pictureNames() {
 }
 
 TEST(CarriedPictures, EveryPictureIsCarriedAndDecodes) {
-    if (donneesImage("Fond").empty()) GTEST_SKIP() << "the map pictures are not in assets/pictures yet";
+    ASSERT_FALSE(donneesImage("Fond").empty()) << "the map pictures are not carried: the game would show an empty map";
     for (const std::string& name : pictureNames()) EXPECT_TRUE(imageEmbarquee(name)) << name;
     EXPECT_TRUE(donneesImage("Inconnu").empty());
     EXPECT_FALSE(imageEmbarquee("Inconnu"));
@@ -61,7 +61,6 @@ TEST(CarriedPictures, SharedProviderGivesWhatAFullDecodingGives) {
 
 TEST(CarriedPictures, IconIsAnIconFile) {
     const auto icon = donneesIcone();
-    if (icon.empty()) GTEST_SKIP() << "the icon is not in assets/icon yet";
     ASSERT_GE(icon.size(), 6u);
     EXPECT_EQ(icon[0], 0);
     EXPECT_EQ(icon[1], 0);

@@ -151,6 +151,35 @@ TEST(DecodeGif, IndexBeyondTheColourTableAnswersBlack) {
     EXPECT_EQ(picture->pixel(3, 0), Noir);
 }
 
+// The canvas, screen and image together, may reach the bound and no further; a picture that
+// would pass it is refused, however few bytes it has.
+TEST(DecodeGif, CanvasUpToTheBoundDecodesAndNoLarger) {
+    struct Case {
+        const char* name;
+        int screenWidth, screenHeight, imageLeft;
+        bool decodes;
+    };
+    static_assert(MaxPicturePixels == 1024 * 1024);
+    const Case cases[] = {
+        {"screen_at_the_bound", 1024, 1024, 0, true},
+        {"screen_one_column_over", 1025, 1024, 0, false},
+        {"image_widening_the_screen_past_it", 1024, 1024, 1023, false},
+        {"tall_screen_within_it", 16, 65535, 0, true},
+        {"tall_screen_over", 17, 65535, 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto picture = decodeGif(writeGif({.width = c.screenWidth, .height = c.screenHeight,
+                                                 .globalTable = {Bleu, clWhite},
+                                                 .images = {{.left = c.imageLeft, .width = 2, .height = 1,
+                                                             .pixels = {0, 1}}}}));
+        EXPECT_EQ(picture != nullptr, c.decodes) << c.name;
+        if (picture) {
+            EXPECT_EQ(picture->width, c.screenWidth) << c.name;
+            EXPECT_EQ(picture->height, c.screenHeight) << c.name;
+        }
+    }
+}
+
 Bytes withByte(Bytes b, std::size_t at, std::uint8_t value) {
     b[at] = value;
     return b;

@@ -1,6 +1,6 @@
 // The hover routine on exactly the pictures the program carries: every river pixel of the
 // map, the strokes off the river lines, the keep-lit zone around each stroke, and moves
-// received by any layer. Skipped while the map pictures have not been drawn.
+// received by any layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
