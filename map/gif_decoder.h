@@ -9,11 +9,12 @@
 
 namespace hydrelle {
 
-// The largest canvas a picture may ask for: 1024 x 1024 pixels. The largest picture the game
-// carries, the background map, is 582 x 604 (351,528 pixels), so this leaves room for redrawn
-// artwork while a corrupt or hostile header, whose 13 bytes can declare a 65535 x 65535 screen,
-// is refused before anything is allocated or filled.
-inline constexpr long MaxPicturePixels = 1024L * 1024L;
+// The largest canvas a picture may ask for: 2048 x 1024 pixels. The largest picture the game
+// carries, the background map drawn at twice the resolution for dense screens, is 1164 x 1208
+// (1,406,112 pixels), so this leaves room for redrawn artwork while a corrupt or hostile
+// header, whose 13 bytes can declare a 65535 x 65535 screen, is refused before anything is
+// allocated or filled.
+inline constexpr long MaxPicturePixels = 2048L * 1024L;
 
 // The first image of the GIF, on a logical screen enlarged if need be to cover it; the
 // transparent entry is the one named by the graphic control extension ahead of that image.

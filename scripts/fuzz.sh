@@ -32,7 +32,8 @@ mkdir -p "$out/corpus" "$out/artifacts"
 seeds=("$out/seeds" assets/pictures)
 [ ! -d tests/fuzz/findings ] || seeds+=(tests/fuzz/findings)
 
-# Inputs up to 64 KiB: four times the largest carried picture.
+# Inputs up to 64 KiB: nearly twice the largest carried picture (the map drawn at twice the
+# resolution, 35 KB).
 log="$out/campaign.log"
 start=$(date +%s)
 status=0

@@ -159,13 +159,13 @@ TEST(DecodeGif, CanvasUpToTheBoundDecodesAndNoLarger) {
         int screenWidth, screenHeight, imageLeft;
         bool decodes;
     };
-    static_assert(MaxPicturePixels == 1024 * 1024);
+    static_assert(MaxPicturePixels == 2048 * 1024);
     const Case cases[] = {
-        {"screen_at_the_bound", 1024, 1024, 0, true},
-        {"screen_one_column_over", 1025, 1024, 0, false},
-        {"image_widening_the_screen_past_it", 1024, 1024, 1023, false},
-        {"tall_screen_within_it", 16, 65535, 0, true},
-        {"tall_screen_over", 17, 65535, 0, false},
+        {"screen_at_the_bound", 2048, 1024, 0, true},
+        {"screen_one_column_over", 2049, 1024, 0, false},
+        {"image_widening_the_screen_past_it", 2048, 1024, 2047, false},
+        {"tall_screen_within_it", 32, 65535, 0, true},
+        {"tall_screen_over", 33, 65535, 0, false},
     };
     for (const Case& c : cases) {
         const auto picture = decodeGif(writeGif({.width = c.screenWidth, .height = c.screenHeight,
