@@ -20,8 +20,11 @@ struct Picture {
     // one's, and `pixels` stays empty. A river's red and green overlays share their blue one's.
     std::shared_ptr<const Picture> sharedIndices;
 
-    // The row-major palette indices, whether held or shared.
-    const std::vector<std::uint8_t>& indices() const { return sharedIndices ? sharedIndices->pixels : pixels; }
+    // The row-major palette indices, whether held or shared. A picture that holds its own
+    // (the map, the blue overlays the hover reads) is answered without reading the pointer.
+    const std::vector<std::uint8_t>& indices() const {
+        return pixels.empty() && sharedIndices ? sharedIndices->pixels : pixels;
+    }
 
     // Colour-table entry of pixel (x, y); a transparent pixel answers its table colour.
     // Any point outside the picture answers HorsImage.
