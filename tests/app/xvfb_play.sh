@@ -8,6 +8,7 @@
 #
 # usage: xvfb_play.sh HYDRELLE POINTS_RIVIERES FERMER_FENETRE OUTPUT_DIR
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 programme=$1
 points_rivieres=$2
@@ -37,16 +38,7 @@ echec() {
   exit 1
 }
 
-# A display of our own, whose number Xvfb picks and tells once it accepts clients; no window
-# manager, so the window's client area is where the program put it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/display" >"$travail/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$travail/display" ] && break
-  sleep 0.05
-done
-[ -s "$travail/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$travail/display")"
+demarrer_xvfb 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 "$programme" extra arguments -are ignored >"$travail/programme.log" 2>&1 &
 app_pid=$!
@@ -259,14 +251,6 @@ attendre 24 72 FFFF00 || echec "Commencer starts no second game"
 nouvelle_partie
 repondre_suivante
 repondre_suivante
-"$fermer_fenetre" "$fenetre"
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && echec "the program is still running after its window was closed"
-wait "$app_pid"
-code=$?
-app_pid=
+fermer_programme "$fermer_fenetre" "$fenetre" || echec "the program is still running after its window was closed"
 [ $code = 0 ] || echec "exit code $code after closing the window mid-game"
 echo "PASS: a whole game played in a real window"

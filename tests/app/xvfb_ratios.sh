@@ -12,6 +12,7 @@
 # usage: xvfb_ratios.sh HYDRELLE POINTS_RIVIERES POINTS_RENDITIONS ORDRE_QUESTIONS PIXELS_ECRAN
 #                       PICTURES_DIR OUTPUT_DIR
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 programme=$1
 points_rivieres=$2
@@ -56,14 +57,7 @@ echec() {
 }
 
 # Room for the window at ratio 2 where the program puts it (258, 126 logical).
-Xvfb -displayfd 3 -screen 0 1720x1460x24 -nolisten tcp 3>"$travail/display" >"$travail/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$travail/display" ] && break
-  sleep 0.05
-done
-[ -s "$travail/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$travail/display")"
+demarrer_xvfb 1720x1460 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 # --- Reading the screen; coordinates are device pixels of the panel.
 # Uncompressed, so that a look costs the capture alone; screenshots are kept as PNG.

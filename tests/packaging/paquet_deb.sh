@@ -6,6 +6,7 @@
 #
 # usage: paquet_deb.sh CMAKE BUILD_DIR VERSION FERMER_FENETRE WORK_DIR
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 cmake=$1
 construction=$2
 version=$3
@@ -63,14 +64,7 @@ difference=$(diff <(cd "$racine" && find . -type f | sort) <(cd "$travail/instal
 gzip -t "$racine/usr/share/doc/hydrelle/changelog.gz" || echec "no readable changelog.gz in /usr/share/doc/hydrelle"
 
 # The unpacked program in a display of our own, without window manager.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/display" >"$travail/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$travail/display" ] && break
-  sleep 0.05
-done
-[ -s "$travail/display" ] || echec "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$travail/display")"
+demarrer_xvfb 1024x768 || echec "Xvfb did not start"
 
 "$programme" >"$travail/programme.log" 2>&1 &
 app_pid=$!
@@ -81,14 +75,6 @@ classe=$(xprop -id "$fenetre" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 attendue=$(sed -n 's/^StartupWMClass=//p' "$racine"/usr/share/applications/*.desktop)
 [ -n "$classe" ] && [ "$classe" = "$attendue" ] ||
   echec "the window's class \"$classe\" is not the menu entry's StartupWMClass \"$attendue\""
-"$fermer_fenetre" "$fenetre"
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && echec "the unpacked program is still running after its window was closed"
-wait "$app_pid"
-code=$?
-app_pid=
+fermer_programme "$fermer_fenetre" "$fenetre" || echec "the unpacked program is still running after its window was closed"
 [ $code = 0 ] || echec "exit code $code after closing the window"
 echo "PASS: $(basename "$deb") passes lintian, and its program opens its window and closes with exit code 0"
