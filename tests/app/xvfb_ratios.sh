@@ -172,21 +172,42 @@ allumer_depuis_chaque_pixel() {
   done
 }
 
-# Starts a game from the keyboard early in a clock second, so that the second the program
-# seeds its questions with is known: sets `graine`.
+# Starts a game from the keyboard and sets `graine`, the clock second the program seeded its
+# questions with. The program reads the clock between the key press and the game showing on
+# screen: when both fall in one second, that is the seed; otherwise the map is reset and the
+# game started again, so a slow moment can never leave the order in doubt.
 commencer_partie() {
+  local avant apres
   xdotool windowfocus --sync "$fenetre"
-  for _ in $(seq 200); do
-    [ "$(date +%N | sed 's/^0*//; s/^$/0/')" -lt 300000000 ] && break
-    sleep 0.01
+  for _ in 1 2 3; do
+    for _ in $(seq 200); do
+      [ "$(date +%N | sed 's/^0*//; s/^$/0/')" -lt 300000000 ] && break
+      sleep 0.01
+    done
+    avant=$(date +%s)
+    xdotool key Return
+    attendre_partie 1 || echec "Enter on Commencer starts no game"
+    apres=$(date +%s)
+    if [ "$avant" = "$apres" ]; then
+      graine=$avant
+      return 0
+    fi
+    xdotool key Return
+    attendre_partie 0 || echec "Enter on Réinitialisation does not reset the map"
   done
-  graine=$(date +%s)
-  xdotool key Return
+  echec "no game started within one clock second in three tries"
+}
+
+# Waits until a game shows (1) or the idle map again (0): the score line's red at the top.
+attendre_partie() {
+  local n
   for _ in $(seq 40); do
-    [ "$(dominants r 0 0 "$largeur" "$(awk -v r="$ratio" 'BEGIN { print int(100 * r) }')")" -gt 0 ] && return 0
+    n=$(dominants r 0 0 "$largeur" "$(awk -v r="$ratio" 'BEGIN { print int(100 * r) }')")
+    if [ "$1" = 1 ] && [ "$n" -gt 0 ]; then return 0; fi
+    if [ "$1" = 0 ] && [ "$n" = 0 ]; then return 0; fi
     sleep 0.05
   done
-  echec "Enter on Commencer starts no game"
+  return 1
 }
 
 # --- Ratio 1: the panel-sized background, pixel for pixel.
