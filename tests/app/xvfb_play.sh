@@ -136,10 +136,17 @@ attendre 24 72 FFFF00 || echec "Enter on Commencer shows no question"
 # The pointer first leaves for the bare map and then comes onto the river, as a player's does:
 # a river clicked wrong stays lit under the red overlay raised above it, and only a move onto
 # it raises it again; a pointer already there sends no move, so the click would land on that
-# red overlay and answer nothing. The X server delivers the moves before the click.
+# red overlay and answer nothing. The toolkit folds moves that queue up while it is busy into
+# the last one, so the move onto the river waits until the move away has shown on screen.
 repondre() {
   local k=$1 avant apres
-  xdotool mousemove $((ox + ailleurs[0])) $((oy + ailleurs[1])) mousemove $((ox + px[k])) $((oy + py[k]))
+  xdotool mousemove $((ox + ailleurs[0])) $((oy + ailleurs[1]))
+  for _ in $(seq 40); do
+    capturer
+    [ "$(couleurs "${px[k]}" "${py[k]}")" != 0000FF ] && break
+    sleep 0.05
+  done
+  xdotool mousemove $((ox + px[k])) $((oy + py[k]))
   attendre "${px[k]}" "${py[k]}" 0000FF || echec "river $k does not light under the pointer"
   [ -n "${premier_allumage:-}" ] || { cp "$travail/ecran.png" "$sortie/allumee.png"; premier_allumage=1; }
   read -r -a avant <<<"$(couleurs $(tous_les_points))"
