@@ -1,9 +1,11 @@
 // libFuzzer entry point for the GIF decoder: any bytes must either decode into a picture
 // whose fields agree with each other, or yield nothing; never crash, leak or read astray.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "map/gif_decoder.h"
 
@@ -12,6 +14,15 @@ namespace {
 // abort() so that libFuzzer keeps the input as a crash, like a sanitizer report.
 void require(bool condition) {
     if (!condition) std::abort();
+}
+
+// The same bytes with every colour of the global table changed: a look-alike of the input.
+std::vector<std::uint8_t> inOtherColours(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    if (copy.size() < 13 || !(copy[10] & 0x80)) return copy;
+    const std::size_t end = std::min(copy.size(), std::size_t{13} + 3 * (std::size_t{2} << (copy[10] & 7)));
+    for (std::size_t i = 13; i < end; ++i) copy[i] = static_cast<std::uint8_t>(~copy[i]);
+    return copy;
 }
 
 }  // namespace
@@ -28,5 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every corner and one step beyond each goes through the pixel query's own bounds check.
     for (int y : {-1, 0, p.height - 1, p.height})
         for (int x : {-1, 0, p.width - 1, p.width}) (void)p.pixel(x, y);
+
+    // A look-alike decoded through the shared indices reads exactly as its own full decoding.
+    const auto other = inOtherColours(std::span(data, size));
+    const auto shared = hydrelle::decodeGifLike(other, std::span(data, size), picture);
+    const auto full = hydrelle::decodeGif(other);
+    require((shared == nullptr) == (full == nullptr));
+    if (!shared) return 0;
+    require(shared->width == full->width && shared->height == full->height);
+    require(shared->palette == full->palette && shared->transparentIndex == full->transparentIndex);
+    require(shared->indices() == full->indices());
     return 0;
 }
