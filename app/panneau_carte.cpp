@@ -39,8 +39,10 @@ void PanneauCarte::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRegion zone = event->region();
     for (LayerId id : scene_.stacking()) {
+        // A hidden label is not asked its rectangle, which would size it to its caption now.
+        if (!scene_.shown(id)) continue;
         const Layer& couche = scene_.layer(id);
-        if (couche.visible && zone.intersects(versQRect(couche.rect))) peindre(p, couche);
+        if (zone.intersects(versQRect(couche.rect))) peindre(p, couche);
     }
 }
 
