@@ -49,8 +49,10 @@ void Scene::setOnClick(LayerId id, std::function<void()> handler) {
 }
 
 void Scene::setPicture(LayerId id, std::shared_ptr<const Picture> picture) {
-    layers_[index(id)].picture = std::move(picture);
-    mark(layers_[index(id)].rect);
+    Layer& l = layers_[index(id)];
+    l.picture = std::move(picture);
+    // A hidden layer draws nothing: its new picture changes nothing on screen.
+    if (l.visible) mark(l.rect);
 }
 
 void Scene::mark(const Rect& r) {

@@ -83,7 +83,7 @@ public:
 
     void setOnMove(LayerId id, std::function<void(int, int)> handler);
     void setOnClick(LayerId id, std::function<void()> handler);
-    void setPicture(LayerId id, std::shared_ptr<const Picture> picture);
+    void setPicture(LayerId id, std::shared_ptr<const Picture> picture);  // marks the layer if shown
     void setTextMeasure(const TextMeasure* measure);
 
     // Element operations. Each one that changes something marks the layer for repainting;
