@@ -17,7 +17,7 @@ int captionWidth(const TextMeasure& measure, const Layer& label) {
 LayerId Scene::add(Layer layer) {
     const auto id = static_cast<LayerId>(layers_.size());
     layers_.push_back(std::move(layer));
-    owed_.push_back(false);
+    owed_.push_back(0);
     order_.push_back(id);
     return id;
 }
@@ -70,8 +70,11 @@ std::vector<Rect> Scene::takeDirty() {
 }
 
 void Scene::setVisible(LayerId id, bool visible) {
+    if (layers_[index(id)].visible != visible) changeVisible(id, visible);
+}
+
+void Scene::changeVisible(LayerId id, bool visible) {
     Layer& l = layers_[index(id)];
-    if (l.visible == visible) return;
     settle(id);
     l.visible = visible;
     mark(l.rect);
@@ -95,7 +98,7 @@ void Scene::resizeToCaption(LayerId id) {
     if (!measure_) return;
     Layer& label = layers_[index(id)];
     if (!label.visible) {
-        owed_[index(id)] = true;
+        owed_[index(id)] = 1;
         return;
     }
     const int width = captionWidth(*measure_, label);
@@ -106,7 +109,7 @@ void Scene::resizeToCaption(LayerId id) {
 
 void Scene::settle(LayerId id) const {
     if (!owed_[index(id)]) return;
-    owed_[index(id)] = false;
+    owed_[index(id)] = 0;
     if (measure_) layers_[index(id)].rect.width = captionWidth(*measure_, layers_[index(id)]);
 }
 

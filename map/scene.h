@@ -3,6 +3,7 @@
 // the game can be played and tested without any window.
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,7 +69,14 @@ public:
     int size() const { return static_cast<int>(layers_.size()); }
     // The layer as it stands, a label sized to its caption.
     const Layer& layer(LayerId id) const {
-        settle(id);
+        // Checked here, inline: the hover reads layers at every pointer move.
+        if (owed_[index(id)]) settle(id);
+        return layers_[index(id)];
+    }
+    // A picture layer, which never owes a width: the hover reads them at every pointer move
+    // without layer()'s check.
+    const Layer& pictureLayer(LayerId id) const {
+        assert(layers_[index(id)].kind == LayerKind::Picture);
         return layers_[index(id)];
     }
     // Unlike layer(), these never measure a caption.
@@ -117,6 +125,9 @@ public:
 private:
     static std::size_t index(int id) { return static_cast<std::size_t>(id); }
     void mark(const Rect& r);
+    // Out of line, so that setVisible's check stays as cheap as a bare comparison: the hover
+    // hides every other overlay at each move, most of them hidden already.
+    [[gnu::noinline]] void changeVisible(LayerId id, bool visible);
     // Marks a layer's rectangle, unless the layer is hidden with its width still owed: it has
     // not been drawn at that width, and whatever it covered when shown was marked as it hid.
     void markLayer(LayerId id);
@@ -130,7 +141,7 @@ private:
     // Mutable for settle(): a hidden label is measured only once someone reads it or shows it,
     // since measuring a caption in a face not yet loaded is most of a label's cost.
     mutable std::vector<Layer> layers_;
-    mutable std::vector<bool> owed_;  // per layer: its width still to be fitted to its caption
+    mutable std::vector<char> owed_;  // per layer: its width still to be fitted to its caption
     std::vector<LayerId> order_;
     std::vector<Windowed> windowed_;
     std::vector<Rect> dirty_;
