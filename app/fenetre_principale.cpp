@@ -28,8 +28,11 @@ QPushButton* bouton(const char* nom, const QString& legende, const QRect& place,
 }  // namespace
 
 FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, OuvreurLiens ouvrir)
-    : modeleApropos_(images, std::move(ouvrir), &mesure_),
-      plateau_(OptionsPlateau{.images = std::move(images),
+    : images_(std::move(images)),
+      modeleApropos_(images_, std::move(ouvrir), &mesure_),
+      // The board's layers get their pictures below: those shown at start before the first
+      // paint, the others (every river overlay) just after it.
+      plateau_(OptionsPlateau{.images = {},
                               .horloge = std::move(horloge),
                               .mesure = &mesure_,
                               .legendeCommencer = [this](std::string_view legende) {
@@ -54,7 +57,9 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, 
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(zone);
 
+    donnerImages(true);
     Panel1 = new PanneauCarte(plateau_.scene(), polices_);
+    Panel1->differer([this] { donnerImages(false); });
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedSize(TaillePanneau);
     // Created before the buttons, so they lie above it; it covers none of them.
@@ -80,6 +85,16 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, 
     resize(TaillePanneau);
     move(PositionFenetre);
     Panel1->repeindreMarques();
+}
+
+void FenetrePrincipale::donnerImages(bool seulementVisibles) {
+    if (!images_) return;
+    Scene& scene = plateau_.scene();
+    for (LayerId id = 0; id < scene.size(); ++id) {
+        if (scene.kind(id) != LayerKind::Picture || (seulementVisibles && !scene.shown(id))) continue;
+        const Layer& couche = scene.layer(id);
+        if (!couche.picture) scene.setPicture(id, images_(couche.name));
+    }
 }
 
 void FenetrePrincipale::changerRenditions(SourceRenditions source) { Panel1->changerRenditions(std::move(source)); }

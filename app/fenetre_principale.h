@@ -35,9 +35,13 @@ private:
     void RetourClick();
     // Shows or hides Panel2, and the map's record of it with it.
     void montrerPanel2(bool visible);
+    // Gives each picture layer of the map whose picture is still missing its picture, only
+    // those shown if `seulementVisibles`.
+    void donnerImages(bool seulementVisibles);
 
     Polices polices_;
     MesureTexteQt mesure_{polices_};
+    FournisseurImages images_;
     // Built before the board, which takes the picture provider over.
     PanneauApropos modeleApropos_;
     // Declared before the board, which captions it through its callback.

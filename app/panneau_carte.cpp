@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 
 #include "app/pixel_pointeur.h"
 
@@ -32,15 +33,29 @@ void PanneauCarte::repeindreMarques() {
     if (!zone.isEmpty()) update(zone);
 }
 
+void PanneauCarte::faireDiffere() {
+    if (!differe_) return;
+    const auto travail = std::move(differe_);
+    differe_ = nullptr;
+    travail();
+}
+
 void PanneauCarte::paintEvent(QPaintEvent* event) {
+    if (peint_)
+        faireDiffere();
+    else if (differe_)
+        QTimer::singleShot(0, this, &PanneauCarte::faireDiffere);
+    peint_ = true;
     QPainter p(this);
     // Pictures keep their pixels at any device pixel ratio: scaled without smoothing, every
     // overlay stays aligned pixel for pixel with the map beneath it.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRegion zone = event->region();
     for (LayerId id : scene_.stacking()) {
+        // A hidden label is not asked its rectangle, which would size it to its caption now.
+        if (!scene_.shown(id)) continue;
         const Layer& couche = scene_.layer(id);
-        if (couche.visible && zone.intersects(versQRect(couche.rect))) peindre(p, couche);
+        if (zone.intersects(versQRect(couche.rect))) peindre(p, couche);
     }
 }
 
@@ -79,16 +94,19 @@ void PanneauCarte::presserPointeur(Point p, bool doubleClic) {
 void PanneauCarte::relacherPointeur(Point p) { scene_.pointerRelease(p); }
 
 void PanneauCarte::mouseMoveEvent(QMouseEvent* event) {
+    faireDiffere();
     deplacerPointeur(pixelSous(event, *this));
     repeindreMarques();
 }
 
 void PanneauCarte::mousePressEvent(QMouseEvent* event) {
+    faireDiffere();
     if (event->button() == Qt::LeftButton) presserPointeur(pixelSous(event, *this), false);
     repeindreMarques();
 }
 
 void PanneauCarte::mouseReleaseEvent(QMouseEvent* event) {
+    faireDiffere();
     if (event->button() == Qt::LeftButton) relacherPointeur(pixelSous(event, *this));
     repeindreMarques();
 }
@@ -96,6 +114,7 @@ void PanneauCarte::mouseReleaseEvent(QMouseEvent* event) {
 // Qt reports a double click as press, release, double click, release: the second press
 // becomes the scene's double click, which answers nothing, so a double click counts once.
 void PanneauCarte::mouseDoubleClickEvent(QMouseEvent* event) {
+    faireDiffere();
     if (event->button() == Qt::LeftButton) presserPointeur(pixelSous(event, *this), true);
     repeindreMarques();
 }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "app/cache_images.h"
 #include "app/polices.h"
 #include "app/renditions.h"
@@ -24,6 +26,11 @@ public:
     // drawn at every pixel ratio.
     void changerRenditions(SourceRenditions source) { renditions_.changerSource(std::move(source)); }
 
+    // Work the panel's first paint does without but the pointer needs (decoding what is
+    // hidden at start): it runs right after the first paint, in a call queued before any input
+    // can be handled, or at the first pointer event or later paint if one comes first.
+    void differer(std::function<void()> travail) { differe_ = std::move(travail); }
+
 protected:
     // Where a pointer move goes: the scene's own routing, unless the panel itself has a
     // handler for the moves that none of its layers takes.
@@ -40,11 +47,14 @@ protected:
 
 private:
     void peindre(QPainter& p, const Layer& couche);
+    void faireDiffere();
 
     Scene& scene_;
     const Polices& polices_;
     CacheImages images_;
     Renditions renditions_;
+    std::function<void()> differe_;
+    bool peint_ = false;
 };
 
 }  // namespace hydrelle

@@ -74,10 +74,6 @@ Plateau::Plateau(OptionsPlateau options)
             },
             std::move(options.horloge)) {
     creerCouches(options.images);
-    // Labels size themselves to their caption in the face actually drawn, so that no caption
-    // is cut where a substitute face runs a pixel wider than the design font.
-    for (LayerId id = 0; id < scene_.size(); ++id)
-        if (scene_.layer(id).kind == LayerKind::Label) scene_.fitToCaption(id);
     remplirTable();
     for (int s : {slot::BonneReponse, slot::TotalReponse, slot::LabelNbBonneReponse, slot::AfficheSeparateur})
         scene_.setCaption(table_[s], "");
@@ -86,6 +82,12 @@ Plateau::Plateau(OptionsPlateau options)
     CacherBleues(scene_, table_);
     AfficherNoms(scene_, table_);
     CacherQuestions(scene_, table_);
+    // Labels size themselves to their caption in the face actually drawn, so that no caption
+    // is cut where a substitute face runs a pixel wider than the design font. Fitted once the
+    // start's look is set: a label hidden at start is measured only when it is first shown or
+    // read, so a face that only hidden labels use is not loaded before the window appears.
+    for (LayerId id = 0; id < scene_.size(); ++id)
+        if (scene_.kind(id) == LayerKind::Label) scene_.fitToCaption(id);
     quiz_.EtatInitial();
     scene_.setWindowedVisible(panel2_, false);
 }

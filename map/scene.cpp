@@ -5,9 +5,19 @@
 
 namespace hydrelle {
 
+namespace {
+
+// A label keeps its height; only its width follows the caption, and an empty caption has none.
+int captionWidth(const TextMeasure& measure, const Layer& label) {
+    return label.caption.empty() ? 0 : measure.measure(label.font, label.caption).width;
+}
+
+}  // namespace
+
 LayerId Scene::add(Layer layer) {
     const auto id = static_cast<LayerId>(layers_.size());
     layers_.push_back(std::move(layer));
+    owed_.push_back(0);
     order_.push_back(id);
     return id;
 }
@@ -39,12 +49,18 @@ void Scene::setOnClick(LayerId id, std::function<void()> handler) {
 }
 
 void Scene::setPicture(LayerId id, std::shared_ptr<const Picture> picture) {
-    layers_[index(id)].picture = std::move(picture);
-    mark(layers_[index(id)].rect);
+    Layer& l = layers_[index(id)];
+    l.picture = std::move(picture);
+    // A hidden layer draws nothing: its new picture changes nothing on screen.
+    if (l.visible) mark(l.rect);
 }
 
 void Scene::mark(const Rect& r) {
     if (r.width > 0 && r.height > 0) dirty_.push_back(r);
+}
+
+void Scene::markLayer(LayerId id) {
+    if (!owed_[index(id)]) mark(layers_[index(id)].rect);
 }
 
 std::vector<Rect> Scene::takeDirty() {
@@ -54,8 +70,12 @@ std::vector<Rect> Scene::takeDirty() {
 }
 
 void Scene::setVisible(LayerId id, bool visible) {
+    if (layers_[index(id)].visible != visible) changeVisible(id, visible);
+}
+
+void Scene::changeVisible(LayerId id, bool visible) {
     Layer& l = layers_[index(id)];
-    if (l.visible == visible) return;
+    settle(id);
     l.visible = visible;
     mark(l.rect);
 }
@@ -64,47 +84,63 @@ void Scene::raise(LayerId id) {
     if (order_.back() == id) return;
     order_.erase(std::find(order_.begin(), order_.end(), id));
     order_.push_back(id);
-    mark(layers_[index(id)].rect);
+    markLayer(id);
 }
 
 void Scene::lower(LayerId id) {
     if (order_.front() == id) return;
     order_.erase(std::find(order_.begin(), order_.end(), id));
     order_.insert(order_.begin(), id);
-    mark(layers_[index(id)].rect);
+    markLayer(id);
 }
 
-void Scene::resizeToCaption(Layer& label) {
+void Scene::resizeToCaption(LayerId id) {
     if (!measure_) return;
-    // A label keeps its height; only its width follows the caption.
-    const int width = measure_->measure(label.font, label.caption).width;
+    Layer& label = layers_[index(id)];
+    if (!label.visible) {
+        owed_[index(id)] = 1;
+        return;
+    }
+    const int width = captionWidth(*measure_, label);
     if (width == label.rect.width) return;
     label.rect.width = width;
     mark(label.rect);
+}
+
+void Scene::settle(LayerId id) const {
+    if (!owed_[index(id)]) return;
+    owed_[index(id)] = 0;
+    if (measure_) layers_[index(id)].rect.width = captionWidth(*measure_, layers_[index(id)]);
 }
 
 void Scene::setCaption(LayerId id, std::string caption) {
     Layer& l = layers_[index(id)];
     if (l.caption == caption) return;
     l.caption = std::move(caption);
-    mark(l.rect);
-    resizeToCaption(l);
+    markLayer(id);
+    resizeToCaption(id);
 }
 
-void Scene::fitToCaption(LayerId id) { resizeToCaption(layers_[index(id)]); }
+void Scene::fitToCaption(LayerId id) { resizeToCaption(id); }
+
+void Scene::setTextMeasure(const TextMeasure* measure) {
+    // Widths owed are those the measure in place when they were asked for gives.
+    for (LayerId id = 0; id < size(); ++id) settle(id);
+    measure_ = measure;
+}
 
 void Scene::setColor(LayerId id, Couleur color) {
     Layer& l = layers_[index(id)];
     if (l.color == color) return;
     l.color = color;
-    mark(l.rect);
+    markLayer(id);
 }
 
 void Scene::setTransparent(LayerId id, bool transparent) {
     Layer& l = layers_[index(id)];
     if (l.transparent == transparent) return;
     l.transparent = transparent;
-    mark(l.rect);
+    markLayer(id);
 }
 
 void Scene::setWindowedVisible(int id, bool visible) {
@@ -128,7 +164,7 @@ Receiver Scene::receiverAt(Point p) const {
 
 void Scene::moveTo(Receiver r, Point p) {
     if (r.kind != Receiver::Kind::Layer) return;
-    const Layer& l = layers_[index(r.id)];
+    const Layer& l = layer(r.id);
     if (l.onMove) l.onMove(p.x - l.rect.left, p.y - l.rect.top);
 }
 
@@ -157,7 +193,7 @@ Receiver Scene::pointerRelease(Point p) {
     const Receiver r = *capture_;
     capture_.reset();
     if (clickOnRelease_ && r.kind == Receiver::Kind::Layer) {
-        const Layer& l = layers_[index(r.id)];
+        const Layer& l = layer(r.id);
         if (l.rect.contient(p) && l.onClick) l.onClick();
     }
     return r;

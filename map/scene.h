@@ -3,6 +3,7 @@
 // the game can be played and tested without any window.
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,7 +67,21 @@ public:
     int addWindowed(Windowed control);
 
     int size() const { return static_cast<int>(layers_.size()); }
-    const Layer& layer(LayerId id) const { return layers_[index(id)]; }
+    // The layer as it stands, a label sized to its caption.
+    const Layer& layer(LayerId id) const {
+        // Checked here, inline: the hover reads layers at every pointer move.
+        if (owed_[index(id)]) settle(id);
+        return layers_[index(id)];
+    }
+    // A picture layer, which never owes a width: the hover reads them at every pointer move
+    // without layer()'s check.
+    const Layer& pictureLayer(LayerId id) const {
+        assert(layers_[index(id)].kind == LayerKind::Picture);
+        return layers_[index(id)];
+    }
+    // Unlike layer(), these never measure a caption.
+    bool shown(LayerId id) const { return layers_[index(id)].visible; }
+    LayerKind kind(LayerId id) const { return layers_[index(id)].kind; }
     const Windowed& windowed(int id) const { return windowed_[static_cast<std::size_t>(id)]; }
     std::optional<LayerId> find(std::string_view name) const;
 
@@ -76,8 +91,8 @@ public:
 
     void setOnMove(LayerId id, std::function<void(int, int)> handler);
     void setOnClick(LayerId id, std::function<void()> handler);
-    void setPicture(LayerId id, std::shared_ptr<const Picture> picture);
-    void setTextMeasure(const TextMeasure* measure) { measure_ = measure; }
+    void setPicture(LayerId id, std::shared_ptr<const Picture> picture);  // marks the layer if shown
+    void setTextMeasure(const TextMeasure* measure);
 
     // Element operations. Each one that changes something marks the layer for repainting;
     // setting a value the layer already has changes nothing and marks nothing.
@@ -110,11 +125,23 @@ public:
 private:
     static std::size_t index(int id) { return static_cast<std::size_t>(id); }
     void mark(const Rect& r);
-    void resizeToCaption(Layer& label);
+    // Out of line, so that setVisible's check stays as cheap as a bare comparison: the hover
+    // hides every other overlay at each move, most of them hidden already.
+    [[gnu::noinline]] void changeVisible(LayerId id, bool visible);
+    // Marks a layer's rectangle, unless the layer is hidden with its width still owed: it has
+    // not been drawn at that width, and whatever it covered when shown was marked as it hid.
+    void markLayer(LayerId id);
+    void resizeToCaption(LayerId id);
+    // Measures a label whose width is owed. Only a hidden label owes its width, so the
+    // measure changes nothing on screen and marks nothing.
+    void settle(LayerId id) const;
     void moveTo(Receiver r, Point p);
     Receiver press(Point p, bool clickOnRelease);
 
-    std::vector<Layer> layers_;
+    // Mutable for settle(): a hidden label is measured only once someone reads it or shows it,
+    // since measuring a caption in a face not yet loaded is most of a label's cost.
+    mutable std::vector<Layer> layers_;
+    mutable std::vector<char> owed_;  // per layer: its width still to be fitted to its caption
     std::vector<LayerId> order_;
     std::vector<Windowed> windowed_;
     std::vector<Rect> dirty_;

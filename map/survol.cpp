@@ -8,7 +8,7 @@ namespace {
 
 bool bleuDansFenetre(const Scene& scene, LayerId bleue, Point centre, int rayon, Couleur bleu) {
     // The picture is looked up once for the whole window; a layer without one holds no blue.
-    const Picture* trait = scene.layer(bleue).picture.get();
+    const Picture* trait = scene.pictureLayer(bleue).picture.get();
     if (!trait) return false;
     for (int x = centre.x - rayon; x <= centre.x + rayon; ++x)
         for (int y = centre.y - rayon; y <= centre.y + rayon; ++y)
@@ -19,7 +19,7 @@ bool bleuDansFenetre(const Scene& scene, LayerId bleue, Point centre, int rayon,
 }  // namespace
 
 void GererSurvol(Scene& scene, const TableControles& table, const EtatJeu& etat, int index, int x, int y) {
-    const Rect& origine = scene.layer(table[slot::Bleue + index]).rect;
+    const Rect& origine = scene.pictureLayer(table[slot::Bleue + index]).rect;
     const Point p{x + origine.left, y + origine.top};
     const int n = etat.NbRivieres;
 
@@ -27,9 +27,9 @@ void GererSurvol(Scene& scene, const TableControles& table, const EtatJeu& etat,
         // Never stops early: with several matches the highest index would stay lit.
         for (int i = 1; i <= n; ++i) {
             const LayerId bleue = table[i + slot::Bleue];
-            const Rect& r = scene.layer(bleue).rect;
+            const Rect& r = scene.pictureLayer(bleue).rect;
             if (scene.pixel(bleue, p.x - r.left, p.y - r.top) != etat.CouleurRiviereBleue) continue;
-            if (scene.layer(table[i + slot::Verte]).visible || scene.layer(table[i + slot::Rouge]).visible)
+            if (scene.shown(table[i + slot::Verte]) || scene.shown(table[i + slot::Rouge]))
                 continue;
             scene.setVisible(bleue, true);
             scene.raise(bleue);
@@ -40,7 +40,7 @@ void GererSurvol(Scene& scene, const TableControles& table, const EtatJeu& etat,
 
     for (int k = 1; k <= n; ++k) {
         const LayerId bleue = table[k + slot::Bleue];
-        const Layer& l = scene.layer(bleue);
+        const Layer& l = scene.pictureLayer(bleue);
         if (!l.visible) continue;
         const Point centre{p.x - l.rect.left, p.y - l.rect.top};
         if (!bleuDansFenetre(scene, bleue, centre, etat.RayonSurvol, etat.CouleurRiviereBleue))

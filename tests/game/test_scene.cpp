@@ -107,6 +107,30 @@ TEST_F(Fixture, ACaptionResizesItsLabelAndMarksBothExtents) {
     EXPECT_EQ(scene.layer(label).rect.width, 0);
 }
 
+// A hidden label may put off measuring its caption, but whoever reads it or shows it gets the
+// width its caption has, and showing it repaints that whole width.
+TEST_F(Fixture, AHiddenLabelHasItsCaptionsWidthWhenReadOrShown) {
+    FixedMeasure measure;
+    scene.setTextMeasure(&measure);
+    scene.setVisible(label, false);
+    scene.setCaption(label, "0123456");  // 49 wide
+    scene.takeDirty();
+    EXPECT_EQ(scene.layer(label).rect, (Rect{50, 50, 49, 10}));
+
+    scene.setCaption(label, "01");  // 14 wide
+    scene.fitToCaption(label);
+    scene.setVisible(label, true);
+    EXPECT_EQ(scene.takeDirty().back(), (Rect{50, 50, 14, 10}));
+    EXPECT_EQ(scene.receiverAt({63, 55}), (Receiver{Receiver::Kind::Layer, label}));
+    EXPECT_EQ(scene.receiverAt({64, 55}), (Receiver{Receiver::Kind::Layer, fond}));
+
+    // Measured with the measure in place when the caption was set, not a later one.
+    scene.setVisible(label, false);
+    scene.setCaption(label, "012");
+    scene.setTextMeasure(nullptr);
+    EXPECT_EQ(scene.layer(label).rect.width, 21);
+}
+
 // Each case: the operations, then the handlers that ran.
 struct Routage {
     const char* nom;
