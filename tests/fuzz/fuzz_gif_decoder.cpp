@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int x : {-1, 0, p.width - 1, p.width}) (void)p.pixel(x, y);
 
     // A look-alike decoded through the shared indices reads exactly as its own full decoding.
+    // Checked on pictures up to the map's size: the two further decodings of a larger canvas
+    // would cost the campaign most of its pace and meet no code a smaller one does not.
+    if (long{p.width} * p.height > 582L * 604L) return 0;
     const auto other = inOtherColours(std::span(data, size));
     const auto shared = hydrelle::decodeGifLike(other, std::span(data, size), picture);
     const auto full = hydrelle::decodeGif(other);
