@@ -31,15 +31,6 @@ std::vector<PointF> projeter(const Trace& t, const ProjectionCarte& projection, 
     return sortie;
 }
 
-double aire(const std::vector<PointF>& poly) {
-    double a = 0;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const PointF p = poly[i], q = poly[(i + 1) % poly.size()];
-        a += p.x * q.y - q.x * p.y;
-    }
-    return std::abs(a) / 2;
-}
-
 template <typename Condition>
 void tracer(Grille<Terrain>& g, const std::vector<PointF>& ligne, Terrain t, Condition sur) {
     for (const Point p : pixelsLigne(ligne))

@@ -42,4 +42,13 @@ PointF ProjectionCarte::pixel(LonLat p) const {
     return {EchelleX * xr + DecalageX, EchelleY * yr + DecalageY};
 }
 
+double aire(const std::vector<PointF>& polygone) {
+    double somme = 0;
+    for (std::size_t i = 0; i < polygone.size(); ++i) {
+        const PointF a = polygone[i], b = polygone[(i + 1) % polygone.size()];
+        somme += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(somme) / 2;
+}
+
 }  // namespace hydrelle::outils

@@ -1,6 +1,8 @@
 // From longitude/latitude to pixels of the 582 x 604 map.
 #pragma once
 
+#include <vector>
+
 #include "extraits.h"
 
 struct PJconsts;
@@ -12,6 +14,9 @@ struct PointF {
     double x = 0;
     double y = 0;
 };
+
+// The area of a polygon given by its corners in order, in square pixels.
+double aire(const std::vector<PointF>& polygone);
 
 // Lambert-93's cone (GRS80, standard parallels 44 and 49 N, origin 46.5 N 3 E) without its
 // false easting and northing, in km, turned 3.375 degrees counter-clockwise and scaled into

@@ -28,15 +28,6 @@ constexpr Couleur Trait{0, 0, 0, 255};
 constexpr Couleur Ombre{0, 0, 0, 96};
 constexpr Couleur Vide{0, 0, 0, 0};
 
-double aire(const std::vector<PointF>& polygone) {
-    double somme = 0;
-    for (std::size_t i = 0; i < polygone.size(); ++i) {
-        const PointF a = polygone[i], b = polygone[(i + 1) % polygone.size()];
-        somme += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(somme) / 2;
-}
-
 // How a size is drawn, in pixels of the icon.
 struct Style {
     int echantillons;  // samples per pixel along each side
