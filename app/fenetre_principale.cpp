@@ -5,8 +5,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/envoi_affichage.h"
+#include "app/mesure_texte_qt.h"
 #include "app/panneau_apropos_qt.h"
 #include "app/panneau_carte.h"
+#include "app/polices.h"
+#include "game/panneau_apropos.h"
 
 namespace hydrelle {
 
@@ -27,48 +31,90 @@ QPushButton* bouton(const char* nom, const QString& legende, const QRect& place,
 
 }  // namespace
 
-FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, OuvreurLiens ouvrir)
-    : images_(std::move(images)),
-      modeleApropos_(images_, std::move(ouvrir), &mesure_),
-      // The board's layers get their pictures below: those shown at start before the first
-      // paint, the others (every river overlay) just after it.
-      plateau_(OptionsPlateau{.images = {},
-                              .horloge = std::move(horloge),
-                              .mesure = &mesure_,
-                              .legendeCommencer = [this](std::string_view legende) {
-                                  if (Commencer)
-                                      Commencer->setText(QString::fromUtf8(
-                                          legende.data(), static_cast<qsizetype>(legende.size())));
-                              }}) {
+// What the window shows and what needs the fonts: built together, after the window itself.
+struct FenetrePrincipale::Contenu {
+    Contenu(FournisseurImages& images, Horloge horloge, OuvreurLiens ouvrir,
+            std::function<void(std::string_view)> legendeCommencer)
+        : modeleApropos(images, std::move(ouvrir), &mesure),
+          // The board's layers get their pictures from the window: those shown at start
+          // before the first paint, the others (every river overlay) just after it.
+          plateau(OptionsPlateau{.images = {},
+                                 .horloge = std::move(horloge),
+                                 .mesure = &mesure,
+                                 .legendeCommencer = std::move(legendeCommencer)}) {}
+
+    Polices polices;
+    MesureTexteQt mesure{polices};
+    // Built before the board, which takes the picture provider over.
+    PanneauApropos modeleApropos;
+    Plateau plateau;
+};
+
+FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, OuvreurLiens ouvrir,
+                                     Remplissage remplissage)
+    : images_(std::move(images)), horloge_(std::move(horloge)), ouvrir_(std::move(ouvrir)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("RIVALINE"));
-    setFont(polices_.policeFenetre());
     setBackgroundRole(QPalette::Button);
 
     // The panel keeps its size and its place at the top-left whatever the window's size:
     // the button face shows around it, scroll bars come when the window is smaller.
-    auto* zone = new QScrollArea(this);
-    zone->setFrameShape(QFrame::NoFrame);
-    zone->setWidgetResizable(false);
-    zone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    zone->setFocusPolicy(Qt::NoFocus);
-    zone->viewport()->setBackgroundRole(QPalette::Button);
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(zone);
+    zone_ = new QScrollArea(this);
+    zone_->setFrameShape(QFrame::NoFrame);
+    zone_->setWidgetResizable(false);
+    zone_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    zone_->setFocusPolicy(Qt::NoFocus);
+    zone_->viewport()->setBackgroundRole(QPalette::Button);
+
+    // The client area, not the frame, is sized: frames differ from one desktop to the next.
+    resize(TaillePanneau);
+    move(PositionFenetre);
+    // Sized until the layout takes over, so that showing it asks nothing of the fonts.
+    zone_->setGeometry(rect());
+    if (remplissage == Remplissage::Immediat) remplir();
+}
+
+FenetrePrincipale::~FenetrePrincipale() = default;
+
+void FenetrePrincipale::setVisible(bool visible) {
+    // Qt has asked the window system to map the window when this returns: the content is
+    // built while the window appears, and is ready before the first paint, which only comes
+    // from the event loop.
+    QWidget::setVisible(visible);
+    if (visible && !contenu_) {
+        envoyerRequetesAffichage();
+        remplir();
+    }
+}
+
+void FenetrePrincipale::remplir() {
+    contenu_ = std::make_unique<Contenu>(images_, horloge_, ouvrir_, [this](std::string_view legende) {
+        if (Commencer) Commencer->setText(QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size())));
+    });
+    const Polices& polices = contenu_->polices;
+    Plateau& plateau = contenu_->plateau;
+    setFont(polices.policeFenetre());
 
     donnerImages(true);
-    Panel1 = new PanneauCarte(plateau_.scene(), polices_);
+    Panel1 = new PanneauCarte(plateau.scene(), polices);
     Panel1->differer([this] { donnerImages(false); });
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedSize(TaillePanneau);
+    Panel1->changerRenditions(renditions_);
     // Created before the buttons, so they lie above it; it covers none of them.
-    Panel2 = new PanneauAproposQt(modeleApropos_, polices_, Panel1);
+    Panel2 = new PanneauAproposQt(contenu_->modeleApropos, polices, Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Retour = bouton("Retour", QStringLiteral("Retour"), {107, 144, 75, 25}, Panel2);
-    Commencer = bouton("Commencer", QString::fromStdString(plateau_.legendeCommencer()), {24, 16, 81, 25}, Panel1);
+    Commencer = bouton("Commencer", QString::fromStdString(plateau.legendeCommencer()), {24, 16, 81, 25}, Panel1);
     Apropos = bouton("Apropos", QStringLiteral("A propos..."), {133, 16, 81, 25}, Panel1);
-    zone->setWidget(Panel1);
+    zone_->setWidget(Panel1);
+    // Laid out with its content: the layout asks the scroll area for its size, which the
+    // area reckons from the font, and the first font anyone asks for sets up the system's
+    // whole font configuration.
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(zone_);
+    disposition->activate();
 
     connect(Commencer, &QPushButton::clicked, this, &FenetrePrincipale::CommencerClick);
     connect(Apropos, &QPushButton::clicked, this, &FenetrePrincipale::AproposClick);
@@ -80,16 +126,14 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, 
     montrerPanel2(false);
     // Given to Commencer, first in tab order, when the window first becomes active.
     Commencer->setFocus();
-
-    // The client area, not the frame, is sized: frames differ from one desktop to the next.
-    resize(TaillePanneau);
-    move(PositionFenetre);
     Panel1->repeindreMarques();
 }
 
+Plateau& FenetrePrincipale::plateau() { return contenu_->plateau; }
+
 void FenetrePrincipale::donnerImages(bool seulementVisibles) {
     if (!images_) return;
-    Scene& scene = plateau_.scene();
+    Scene& scene = contenu_->plateau.scene();
     for (LayerId id = 0; id < scene.size(); ++id) {
         if (scene.kind(id) != LayerKind::Picture || (seulementVisibles && !scene.shown(id))) continue;
         const Layer& couche = scene.layer(id);
@@ -97,10 +141,13 @@ void FenetrePrincipale::donnerImages(bool seulementVisibles) {
     }
 }
 
-void FenetrePrincipale::changerRenditions(SourceRenditions source) { Panel1->changerRenditions(std::move(source)); }
+void FenetrePrincipale::changerRenditions(SourceRenditions source) {
+    renditions_ = std::move(source);
+    if (Panel1) Panel1->changerRenditions(renditions_);
+}
 
 void FenetrePrincipale::CommencerClick() {
-    plateau_.CommencerClick();
+    contenu_->plateau.CommencerClick();
     Panel1->repeindreMarques();
 }
 
@@ -111,7 +158,7 @@ void FenetrePrincipale::RetourClick() { montrerPanel2(false); }
 
 void FenetrePrincipale::montrerPanel2(bool visible) {
     Panel2->setVisible(visible);
-    plateau_.scene().setWindowedVisible(plateau_.Panel2(), visible);
+    contenu_->plateau.scene().setWindowedVisible(contenu_->plateau.Panel2(), visible);
     Panel1->repeindreMarques();
 }
 

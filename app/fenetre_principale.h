@@ -4,32 +4,52 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "app/lien_bureau.h"
-#include "app/mesure_texte_qt.h"
-#include "app/polices.h"
 #include "app/renditions.h"
 #include "game/panneau_apropos.h"
 #include "game/plateau.h"
 
 class QPushButton;
+class QScrollArea;
 
 namespace hydrelle {
 
 class PanneauAproposQt;
 class PanneauCarte;
 
+// When the window builds what it shows.
+enum class Remplissage {
+    // In its constructor: the window is whole before anyone shows it.
+    Immediat,
+    // Right after it is first shown, before it is first painted: the window reaches the screen
+    // without waiting for its fonts, its pictures and its board, which the first paint needs
+    // but the window's appearance on the desktop does not.
+    ApresAffichage,
+};
+
 class FenetrePrincipale : public QWidget {
 public:
     // `ouvrir` opens the credits' links; tests pass their own to see what would be opened.
     explicit FenetrePrincipale(FournisseurImages images, Horloge horloge = horlogeSysteme,
-                               OuvreurLiens ouvrir = ouvrirLienBureau);
+                               OuvreurLiens ouvrir = ouvrirLienBureau,
+                               Remplissage remplissage = Remplissage::Immediat);
+    ~FenetrePrincipale() override;
 
-    Plateau& plateau() { return plateau_; }
+    // Once the window is filled.
+    Plateau& plateau();
 
     // Gives the map the renditions to draw on screens of a pixel ratio above 1.
     void changerRenditions(SourceRenditions source);
 
+    void setVisible(bool visible) override;
+
 private:
+    struct Contenu;
+
+    // Builds the board, the panels and the buttons, and shows them if the window is shown.
+    void remplir();
     void CommencerClick();
     void AproposClick();
     void RetourClick();
@@ -39,14 +59,14 @@ private:
     // those shown if `seulementVisibles`.
     void donnerImages(bool seulementVisibles);
 
-    Polices polices_;
-    MesureTexteQt mesure_{polices_};
     FournisseurImages images_;
-    // Built before the board, which takes the picture provider over.
-    PanneauApropos modeleApropos_;
-    // Declared before the board, which captions it through its callback.
+    Horloge horloge_;
+    OuvreurLiens ouvrir_;
+    SourceRenditions renditions_;
+    QScrollArea* zone_ = nullptr;
+    // Declared before the content, whose board captions it through its callback.
     QPushButton* Commencer = nullptr;
-    Plateau plateau_;
+    std::unique_ptr<Contenu> contenu_;
     PanneauCarte* Panel1 = nullptr;
     QPushButton* Apropos = nullptr;
     PanneauAproposQt* Panel2 = nullptr;

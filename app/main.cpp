@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
     return app.executer([&app] {
         const QIcon icone = iconeProgramme();
         app.setWindowIcon(icone);
-        auto fenetre = std::make_unique<hydrelle::FenetrePrincipale>(hydrelle::imagesEmbarqueesPartagees());
+        // Filled once shown: the window appears while its fonts and pictures are loaded.
+        auto fenetre = std::make_unique<hydrelle::FenetrePrincipale>(
+            hydrelle::imagesEmbarqueesPartagees(), hydrelle::horlogeSysteme, hydrelle::ouvrirLienBureau,
+            hydrelle::Remplissage::ApresAffichage);
         fenetre->setWindowIcon(icone);
         fenetre->changerRenditions(hydrelle::renditionsEmbarqueesPartagees());
         return std::unique_ptr<QWidget>(std::move(fenetre));

@@ -1,5 +1,6 @@
 // The main window's wiring: caption and place, focus and keys, which control a click reaches,
-// and the panel that keeps its size when the window is resized.
+// and the panel that keeps its size when the window is resized; all of it for a window filled
+// in its constructor and for one filled once shown, as the program's own is.
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,7 +14,11 @@ using namespace hydrelle;
 class TestFenetre : public QObject {
     Q_OBJECT
 
+public:
+    explicit TestFenetre(Remplissage r) : remplissage(r) {}
+
 private:
+    const Remplissage remplissage;
     std::unique_ptr<FenetrePrincipale> fenetre;
     QWidget* panneau = nullptr;
     QPushButton* commencer = nullptr;
@@ -23,7 +28,8 @@ private:
 
 private slots:
     void init() {
-        fenetre = std::make_unique<FenetrePrincipale>(essai::imagesFactices());
+        fenetre = std::make_unique<FenetrePrincipale>(essai::imagesFactices(), horlogeSysteme, ouvrirLienBureau,
+                                                      remplissage);
         fenetre->show();
         QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
         panneau = fenetre->findChild<QWidget*>(QStringLiteral("Panel1"));
@@ -44,6 +50,15 @@ private slots:
     }
 
     void commencerHasTheFocusAtStart() { QCOMPARE(QApplication::focusWidget(), commencer); }
+
+    // Pixel for pixel what a window filled before it was shown draws, minimum size included.
+    // Neither shows a focused button: the reference is never shown, so never active.
+    void looksLikeAWindowFilledFirst() {
+        FenetrePrincipale reference(essai::imagesFactices());
+        commencer->clearFocus();
+        QCOMPARE(fenetre->minimumSize(), reference.minimumSize());
+        QCOMPARE(fenetre->grab().toImage(), reference.grab().toImage());
+    }
 
     void tabMovesBetweenTheButtons() {
         QTest::keyClick(fenetre.get(), Qt::Key_Tab);
@@ -123,5 +138,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFenetre)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int echecs = 0;
+    for (Remplissage r : {Remplissage::Immediat, Remplissage::ApresAffichage}) {
+        TestFenetre essai(r);
+        echecs += QTest::qExec(&essai, argc, argv);
+    }
+    return echecs;
+}
+
 #include "test_fenetre.moc"
