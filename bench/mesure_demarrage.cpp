@@ -1,15 +1,21 @@
 // Launches a program and times it until the X server maps its window, as the server itself
-// reports it (MapNotify on a child of the root), then reads the program's peak memory and asks
-// the window to close. Prints "<milliseconds> <peak RSS in kB> <CPU milliseconds>"; anything
-// else is a failure. The CPU time is what the program's threads had run when its window was
-// mapped: on a busy machine, where waiting for a core swells the wall time, it still tells
-// what the program itself costs.
+// reports it (MapNotify on a child of the root), then until the program first draws into that
+// window (the first DAMAGE report inside it after the map), reads the program's peak memory
+// and asks the window to close. Prints
+//   "<ms to map> <peak RSS in kB> <CPU ms at map> <ms to first frame> <CPU ms at first frame>";
+// anything else is a failure. The two instants differ: a Qt program maps its window at show()
+// and paints it only on the exposure that follows, so whatever the paint needs (font
+// configuration, faces, shaping) comes after the map; the first frame is when the player sees
+// something. The CPU times are what the program's threads had run at each instant: on a busy
+// machine, where waiting for a core swells the wall time, they still tell what the program
+// itself costs.
 //
 // usage: mesure_demarrage TITLE SETTLE_MS PROGRAM [ARGUMENTS...]
 // SETTLE_MS: how long the program keeps running after its window is mapped before its peak
-// memory is read, so that its first paint counts.
+// memory is read; it is read after the first frame in any case.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -80,6 +86,14 @@ int attendreFin(pid_t pid, std::chrono::milliseconds delai) {
     }
 }
 
+// Whether a rectangle drawn on the screen falls, even partly, in the window's own.
+bool recouvre(const XRectangle& zone, const XWindowAttributes& cadre) {
+    const int largeur = cadre.width + 2 * cadre.border_width;
+    const int hauteur = cadre.height + 2 * cadre.border_width;
+    return zone.x < cadre.x + largeur && cadre.x < zone.x + zone.width && zone.y < cadre.y + hauteur &&
+           cadre.y < zone.y + zone.height;
+}
+
 int echec(pid_t pid, const char* message) {
     std::fprintf(stderr, "mesure_demarrage: %s\n", message);
     if (pid > 0) {
@@ -101,9 +115,26 @@ int main(int argc, char** argv) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return echec(0, "no X display");
     fcntl(ConnectionNumber(d), F_SETFD, FD_CLOEXEC);
+    int baseDommage = 0;
+    int baseErreurDommage = 0;
+    int majeure = 1;
+    int mineure = 1;
+    if (!XDamageQueryExtension(d, &baseDommage, &baseErreurDommage) || !XDamageQueryVersion(d, &majeure, &mineure))
+        return echec(0, "the X server has no DAMAGE extension");
     // Listening before the launch: no map can happen before the server knows we want it.
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    // The program's first frame is its first drawing in its window after the map. One damage
+    // object on the root, made before the launch, reports every drawing on the screen, in any
+    // window, in the screen's coordinates, whereas one made on the program's window as the
+    // server tells of its creation could come after the map (the program makes and maps its
+    // window in one go): it would then report the whole window at once, paint or not, and miss
+    // any drawing done before it. Mapping a window with no background (as Qt makes them) draws
+    // nothing, so the map itself is not taken for a frame.
+    const Damage dommage = XDamageCreate(d, DefaultRootWindow(d), XDamageReportRawRectangles);
     XSync(d, False);
+    // Its first report, the whole screen at its creation, is no drawing.
+    for (XEvent e; XCheckTypedEvent(d, baseDommage + XDamageNotify, &e);) {
+    }
 
     const auto debut = Horloge::now();
     const pid_t pid = fork();
@@ -114,29 +145,45 @@ int main(int argc, char** argv) {
     }
 
     Window fenetre = 0;
+    XWindowAttributes cadre{};
+    bool peinte = false;
     Horloge::time_point carte;
-    double cpu = 0;
+    Horloge::time_point image;
+    double cpuCarte = 0;
+    double cpuImage = 0;
     const auto limite = debut + std::chrono::seconds(20);
-    while (!fenetre) {
-        if (Horloge::now() > limite) return echec(pid, "no window mapped within 20 s");
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return echec(0, "the program ended before mapping its window");
+    while (!peinte) {
+        if (Horloge::now() > limite)
+            return echec(pid, fenetre ? "the window was mapped but not painted within 20 s"
+                                      : "no window mapped within 20 s");
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return echec(0, fenetre ? "the program ended before painting its window"
+                                    : "the program ended before mapping its window");
         pollfd attente{ConnectionNumber(d), POLLIN, 0};
         if (XPending(d) == 0) poll(&attente, 1, 50);
-        while (!fenetre && XPending(d) > 0) {
+        while (!peinte && XPending(d) > 0) {
             XEvent e;
             XNextEvent(d, &e);
-            // The time is taken as the event is read, before the name is asked for.
-            if (e.type != MapNotify) continue;
+            // The time is taken as the event is read, before any request about it.
             const auto instant = Horloge::now();
-            if (titreEst(d, e.xmap.window, titre)) {
+            if (e.type == MapNotify && !fenetre && titreEst(d, e.xmap.window, titre)) {
                 fenetre = e.xmap.window;
                 carte = instant;
-                cpu = tempsCpu(pid);
+                cpuCarte = tempsCpu(pid);
+                if (!XGetWindowAttributes(d, fenetre, &cadre)) return echec(pid, "cannot read the window's place");
+            } else if (e.type == baseDommage + XDamageNotify && fenetre &&
+                       recouvre(reinterpret_cast<const XDamageNotifyEvent*>(&e)->area, cadre)) {
+                peinte = true;
+                image = instant;
+                cpuImage = tempsCpu(pid);
             }
         }
     }
+    // The first frame is all there was to know: no more reports of the program's drawing.
+    XDamageDestroy(d, dommage);
+    XFlush(d);
 
-    std::this_thread::sleep_for(repos);
+    std::this_thread::sleep_until(carte + repos);
     const long memoire = picMemoire(pid);
     if (memoire < 0) return echec(pid, "cannot read the program's peak memory");
     demanderFermeture(d, fenetre);
@@ -145,7 +192,9 @@ int main(int argc, char** argv) {
     if (sortie != 0) return echec(0, "the program ended with a failure status");
     XCloseDisplay(d);
 
-    const double ms = std::chrono::duration<double, std::milli>(carte - debut).count();
-    std::printf("%.1f %ld %.1f\n", ms, memoire, cpu);
+    const auto ms = [debut](Horloge::time_point instant) {
+        return std::chrono::duration<double, std::milli>(instant - debut).count();
+    };
+    std::printf("%.1f %ld %.1f %.1f %.1f\n", ms(carte), memoire, cpuCarte, ms(image), cpuImage);
     return 0;
 }

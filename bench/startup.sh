@@ -1,10 +1,13 @@
 #!/bin/bash
 # Start-up of the program in a real X window, beside two floors: a bare Qt window, and a Qt
 # window with two push buttons and two lines of text (what any Qt program that draws text pays).
-# Each launch is timed until the X server itself reports the window mapped (mesure_demarrage
-# listens for MapNotify on the root), and the program's peak resident memory (VmHWM) is read
-# just before its window is asked to close, with the CPU time its threads had run by the time
-# the window was mapped (which a busy machine does not swell as it swells the wall time).
+# Each launch is timed twice by mesure_demarrage, from the X server's own reports: until the
+# window is mapped (MapNotify on the root), and until the program first draws into it (its first
+# DAMAGE event after the map), the first frame the player sees. The two differ: a Qt program maps
+# its window at show() and paints it afterwards, so what the paint needs (fonts above all) falls
+# between them. At both instants the CPU time the program's threads had run is read too (which a
+# busy machine does not swell as it swells the wall time), and the peak resident memory (VmHWM)
+# just before the window is asked to close.
 # The programs take turns, the order rotating every round, so that a change of load on the
 # machine falls on all of them alike.
 # Runs its own Xvfb and removes everything it made.
@@ -51,8 +54,8 @@ done
 [ -s "$travail/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$travail/display")"
 
-# One launch of program k; appends "ms kB cpu-ms" to its file. Half a second after the window is
-# mapped lets the first paint finish before the peak memory is read.
+# One launch of program k; appends "map-ms kB map-cpu-ms frame-ms frame-cpu-ms" to its file. The
+# peak memory is read half a second after the map, and never before the first frame.
 lancer() {
   local k=$1 ligne
   ligne=$("$mesure" "${titres[$k]}" 500 "${binaires[$k]}" 2>"$travail/erreur") ||
@@ -85,13 +88,27 @@ for ((k = 0; k < n; k++)); do
     "${noms[$k]}" "$tm" "$tmin" "$tmax" "$cm" "$cmin" "$cmax" "$rm" "$rmin" "$rmax"
   echo "$tm $rm $cm" >"$travail/median$k"
 done
-read -r tn rn cn <"$travail/median1"
-read -r tt rt ct <"$travail/median2"
+echo "launch to first frame (wall and CPU), and how long after the map it came"
+printf "%-10s %24s %24s %24s\n" "" "first frame ms: median (min-max)" "CPU ms: median (min-max)" "after map ms: median (min-max)"
+for ((k = 0; k < n; k++)); do
+  awk '{print $4 - $1}' "$travail/mesures$k" >"$travail/apres$k"
+  read -r im imin imax <<<"$(resumer "$travail/mesures$k" 4 1)"
+  read -r jm jmin jmax <<<"$(resumer "$travail/mesures$k" 5 1)"
+  read -r am amin amax <<<"$(resumer "$travail/apres$k" 1 1)"
+  printf "%-10s %12.1f (%5.1f-%5.1f) %12.1f (%5.1f-%5.1f) %14.1f (%4.1f-%4.1f)\n" \
+    "${noms[$k]}" "$im" "$imin" "$imax" "$jm" "$jmin" "$jmax" "$am" "$amin" "$amax"
+  echo "$im $jm" >>"$travail/median$k"
+done
+{ read -r tn _ cn; read -r fn jn; } <"$travail/median1"
+{ read -r tt rt ct; read -r ft jt; } <"$travail/median2"
 for ((k = 0; k < n; k++)); do
   [ "$k" = 1 ] || [ "$k" = 2 ] && continue
-  read -r th rh ch <"$travail/median$k"
+  { read -r th rh ch; read -r fh jh; } <"$travail/median$k"
   awk -v nom="${noms[$k]}" -v th="$th" -v tn="$tn" -v tt="$tt" -v rh="$rh" -v rt="$rt" \
-      -v ch="$ch" -v cn="$cn" -v ct="$ct" 'BEGIN {
-    printf "%s / Qt text: %.2f x start-up (CPU %.2f x), %+.1f MiB peak RSS\n", nom, th / tt, ch / ct, rh - rt
-    printf "%s / bare Qt: %.2f x start-up (CPU %.2f x)\n", nom, th / tn, ch / cn }'
+      -v ch="$ch" -v cn="$cn" -v ct="$ct" -v fh="$fh" -v fn="$fn" -v ft="$ft" \
+      -v jh="$jh" -v jn="$jn" -v jt="$jt" 'BEGIN {
+    printf "%s / Qt text: %.2f x start-up (CPU %.2f x), %+.1f MiB peak RSS; first frame %.2f x (CPU %.2f x)\n",
+      nom, th / tt, ch / ct, rh - rt, fh / ft, jh / jt
+    printf "%s / bare Qt: %.2f x start-up (CPU %.2f x); first frame %.2f x (CPU %.2f x)\n",
+      nom, th / tn, ch / cn, fh / fn, jh / jn }'
 done
