@@ -20,7 +20,8 @@ elif [ -n "${1:-}" ]; then
   limit=(-max_total_time="$1")
 fi
 
-out="${FUZZ_OUT:-build-fuzz}"
+# A relative FUZZ_OUT is taken from the project's root, an absolute one as it is.
+out=$(realpath -m "${FUZZ_OUT:-build-fuzz}")
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S tests/fuzz -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
@@ -39,7 +40,7 @@ start=$(date +%s)
 status=0
 # A small quarantine: the decoder's canvases would otherwise hold hundreds of megabytes.
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1 \
-  "$(pwd)/$out/fuzz_gif_decoder" "${limit[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  "$out/fuzz_gif_decoder" "${limit[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$out/artifacts/" \
   "$out/corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
 # With several jobs each one writes its own log, fuzz-N.log, in the working folder.
