@@ -88,7 +88,7 @@ void FenetrePrincipale::setVisible(bool visible) {
 }
 
 void FenetrePrincipale::remplir() {
-    contenu_ = std::make_unique<Contenu>(images_, horloge_, ouvrir_, [this](std::string_view legende) {
+    contenu_ = std::make_unique<Contenu>(images_, std::move(horloge_), std::move(ouvrir_), [this](std::string_view legende) {
         if (Commencer) Commencer->setText(QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size())));
     });
     const Polices& polices = contenu_->polices;
@@ -100,7 +100,7 @@ void FenetrePrincipale::remplir() {
     Panel1->differer([this] { donnerImages(false); });
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedSize(TaillePanneau);
-    Panel1->changerRenditions(renditions_);
+    Panel1->changerRenditions(std::move(renditions_));
     // Created before the buttons, so they lie above it; it covers none of them.
     Panel2 = new PanneauAproposQt(contenu_->modeleApropos, polices, Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -142,8 +142,10 @@ void FenetrePrincipale::donnerImages(bool seulementVisibles) {
 }
 
 void FenetrePrincipale::changerRenditions(SourceRenditions source) {
-    renditions_ = std::move(source);
-    if (Panel1) Panel1->changerRenditions(renditions_);
+    if (Panel1)
+        Panel1->changerRenditions(std::move(source));
+    else
+        renditions_ = std::move(source);
 }
 
 void FenetrePrincipale::CommencerClick() {

@@ -60,6 +60,7 @@ private:
     void donnerImages(bool seulementVisibles);
 
     FournisseurImages images_;
+    // Held until the window is filled, which takes them over.
     Horloge horloge_;
     OuvreurLiens ouvrir_;
     SourceRenditions renditions_;

@@ -17,8 +17,6 @@ QRect versQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 QColor versQColor(Couleur c) { return QColor::fromRgb(versQRgb(c)); }
 
-Point pixelSous(const QMouseEvent* e, const QWidget& panneau) { return pixelSousPointeur(*e, panneau); }
-
 }  // namespace
 
 PanneauCarte::PanneauCarte(Scene& scene, const Polices& polices, QWidget* parent)
@@ -95,19 +93,19 @@ void PanneauCarte::relacherPointeur(Point p) { scene_.pointerRelease(p); }
 
 void PanneauCarte::mouseMoveEvent(QMouseEvent* event) {
     faireDiffere();
-    deplacerPointeur(pixelSous(event, *this));
+    deplacerPointeur(pixelSousPointeur(*event, *this));
     repeindreMarques();
 }
 
 void PanneauCarte::mousePressEvent(QMouseEvent* event) {
     faireDiffere();
-    if (event->button() == Qt::LeftButton) presserPointeur(pixelSous(event, *this), false);
+    if (event->button() == Qt::LeftButton) presserPointeur(pixelSousPointeur(*event, *this), false);
     repeindreMarques();
 }
 
 void PanneauCarte::mouseReleaseEvent(QMouseEvent* event) {
     faireDiffere();
-    if (event->button() == Qt::LeftButton) relacherPointeur(pixelSous(event, *this));
+    if (event->button() == Qt::LeftButton) relacherPointeur(pixelSousPointeur(*event, *this));
     repeindreMarques();
 }
 
@@ -115,7 +113,7 @@ void PanneauCarte::mouseReleaseEvent(QMouseEvent* event) {
 // becomes the scene's double click, which answers nothing, so a double click counts once.
 void PanneauCarte::mouseDoubleClickEvent(QMouseEvent* event) {
     faireDiffere();
-    if (event->button() == Qt::LeftButton) presserPointeur(pixelSous(event, *this), true);
+    if (event->button() == Qt::LeftButton) presserPointeur(pixelSousPointeur(*event, *this), true);
     repeindreMarques();
 }
 

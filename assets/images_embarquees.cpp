@@ -16,6 +16,32 @@ const artwork::FichierEmbarque* fichier(std::string_view nom) {
     return nullptr;
 }
 
+// Decodes carried GIFs as they are asked for: one that differs from a picture already decoded
+// only in its colours shares that picture's indices, and the same bytes asked for again give
+// the same picture.
+class DecodagePartage {
+public:
+    std::shared_ptr<const Picture> operator()(std::span<const std::uint8_t> octets) {
+        for (const Decodee& d : decodees_)
+            if (d.octets.data() == octets.data() && d.octets.size() == octets.size()) return d.image;
+        for (const Decodee& d : decodees_)
+            if (d.image && sameButGlobalColours(octets, d.octets))
+                return garder(octets, decodeGifLike(octets, d.octets, d.image));
+        return garder(octets, decodeGif(octets));
+    }
+
+private:
+    struct Decodee {
+        std::span<const std::uint8_t> octets;
+        std::shared_ptr<const Picture> image;
+    };
+    std::shared_ptr<const Picture> garder(std::span<const std::uint8_t> octets, std::shared_ptr<const Picture> image) {
+        decodees_.push_back({octets, image});
+        return image;
+    }
+    std::vector<Decodee> decodees_;
+};
+
 }  // namespace
 
 std::span<const std::uint8_t> donneesImage(std::string_view nom) {
@@ -30,21 +56,7 @@ std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom) {
 }
 
 std::function<std::shared_ptr<const Picture>(std::string_view)> imagesEmbarqueesPartagees() {
-    // Only pictures decoded in full are kept: every later look-alike shares with one of them.
-    auto decodees = std::make_shared<std::vector<const artwork::FichierEmbarque*>>();
-    auto images = std::make_shared<std::vector<std::shared_ptr<const Picture>>>();
-    const auto decoder = [decodees, images](const artwork::FichierEmbarque& f) {
-        for (std::size_t i = 0; i < decodees->size(); ++i) {
-            const artwork::FichierEmbarque& d = *(*decodees)[i];
-            if (&d == &f) return (*images)[i];
-            if ((*images)[i] && sameButGlobalColours(f.octets, d.octets))
-                return decodeGifLike(f.octets, d.octets, (*images)[i]);
-        }
-        auto image = decodeGif(f.octets);
-        decodees->push_back(&f);
-        images->push_back(image);
-        return image;
-    };
+    auto decoder = std::make_shared<DecodagePartage>();
     return [decoder](std::string_view nom) -> std::shared_ptr<const Picture> {
         const artwork::FichierEmbarque* f = fichier(nom);
         if (!f) return nullptr;
@@ -52,8 +64,8 @@ std::function<std::shared_ptr<const Picture>(std::string_view)> imagesEmbarquees
         // hold the indices, one step nearer: a red or green one, asked for first, has its blue
         // one decoded before it.
         if (nom.ends_with("_R") || nom.ends_with("_V"))
-            if (const auto* bleue = fichier(std::string(nom.substr(0, nom.size() - 2)) + "_B")) decoder(*bleue);
-        return decoder(*f);
+            if (const auto* bleue = fichier(std::string(nom.substr(0, nom.size() - 2)) + "_B")) (*decoder)(bleue->octets);
+        return (*decoder)(f->octets);
     };
 }
 
@@ -66,19 +78,10 @@ std::span<const std::uint8_t> donneesRendition2x(std::string_view nom) {
 // Renditions are decoded only as they are drawn, so one of a river's three colours is often
 // the only one asked for: each shares with whichever of its look-alikes came first.
 std::function<std::shared_ptr<const Picture>(std::string_view)> renditionsEmbarqueesPartagees() {
-    struct Decodee {
-        std::span<const std::uint8_t> octets;
-        std::shared_ptr<const Picture> image;
-    };
-    auto decodees = std::make_shared<std::vector<Decodee>>();
-    return [decodees](std::string_view nom) -> std::shared_ptr<const Picture> {
+    auto decoder = std::make_shared<DecodagePartage>();
+    return [decoder](std::string_view nom) -> std::shared_ptr<const Picture> {
         const auto octets = donneesRendition2x(nom);
-        if (octets.empty()) return nullptr;
-        for (const Decodee& d : *decodees)
-            if (d.image && sameButGlobalColours(octets, d.octets)) return decodeGifLike(octets, d.octets, d.image);
-        auto image = decodeGif(octets);
-        decodees->push_back({octets, image});
-        return image;
+        return octets.empty() ? nullptr : (*decoder)(octets);
     };
 }
 

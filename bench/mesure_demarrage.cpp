@@ -30,6 +30,8 @@
 #include <string>
 #include <thread>
 
+#include "../tests/support/fermeture_x11.h"
+
 namespace {
 
 using Horloge = std::chrono::steady_clock;
@@ -61,18 +63,6 @@ double tempsCpu(pid_t pid) {
         if (compte >> surCpu) ns += surCpu;
     }
     return ns / 1e6;
-}
-
-void demanderFermeture(Display* d, Window w) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XFlush(d);
 }
 
 // Waits up to `delai` for the child to end; its exit status, or -1 if it is still running.

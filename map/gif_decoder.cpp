@@ -105,12 +105,6 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
         return std::make_shared<const Picture>(std::move(picture));
     }
 
-    // Screen outside the image: see-through when the picture has a transparent entry,
-    // otherwise the screen's background colour, as a viewer would show it.
-    const auto ground = static_cast<std::uint8_t>(transparent ? *transparent : gif->SBackGroundColor);
-    const auto w = static_cast<std::size_t>(width);
-    picture.pixels.assign(w * static_cast<std::size_t>(height), ground);
-
     // giflib reads the blocks; the codes are expanded by our own, faster loop.
     int codeSize = 0;
     GifByteType* block = nullptr;
@@ -120,6 +114,19 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
         data.insert(data.end(), block + 1, block + 1 + block[0]);
         if (DGifGetCodeNext(gif, &block) == GIF_ERROR) return nullptr;
     }
+    const auto w = static_cast<std::size_t>(width);
+    // An image that fills the screen row after row (the map, every overlay) is expanded where
+    // it lies: no second buffer, no screen to paint first and then cover.
+    if (!desc.Interlace && desc.Left == 0 && desc.Top == 0 && desc.Width == width && desc.Height == height) {
+        picture.pixels.resize(w * static_cast<std::size_t>(height));
+        if (!expandLzw(data, codeSize, picture.pixels)) return nullptr;
+        return std::make_shared<const Picture>(std::move(picture));
+    }
+
+    // Screen outside the image: see-through when the picture has a transparent entry,
+    // otherwise the screen's background colour, as a viewer would show it.
+    const auto ground = static_cast<std::uint8_t>(transparent ? *transparent : gif->SBackGroundColor);
+    picture.pixels.assign(w * static_cast<std::size_t>(height), ground);
     const auto imageWidth = static_cast<std::size_t>(desc.Width);
     std::vector<std::uint8_t> stored(imageWidth * static_cast<std::size_t>(desc.Height));
     if (!expandLzw(data, codeSize, stored)) return nullptr;

@@ -32,9 +32,9 @@ TEST(CarriedPictures, EveryPictureIsCarriedAndDecodes) {
 
 // The program's provider decodes each set of look-alikes once; every picture it gives reads
 // exactly as its own full decoding, and a river's red and green overlays share the indices of
-// its blue one, which the hover reads.
+// its blue one, which the hover reads. Asked again for a name, it gives the same picture.
 TEST(CarriedPictures, SharedProviderGivesWhatAFullDecodingGives) {
-    if (donneesImage("Fond").empty()) GTEST_SKIP() << "the map pictures are not in assets/pictures yet";
+    ASSERT_FALSE(donneesImage("Fond").empty()) << "the map pictures are not carried";
     const auto provider = imagesEmbarqueesPartagees();
     std::map<std::string, std::shared_ptr<const Picture>> given;
     for (const std::string& name : pictureNames()) {
@@ -56,6 +56,7 @@ TEST(CarriedPictures, SharedProviderGivesWhatAFullDecodingGives) {
             EXPECT_TRUE(overlay->pixels.empty()) << stem << suffix;
         }
     }
+    for (const std::string& name : pictureNames()) EXPECT_EQ(provider(name), given[name]) << name;
     EXPECT_FALSE(provider("Inconnu"));
 }
 
