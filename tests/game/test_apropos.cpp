@@ -51,6 +51,21 @@ TEST_F(Apropos, TheBarePanelPutsEveryCreditToRest) {
     EXPECT_EQ(panneau.scene().stackingNames(), pile);
 }
 
+// With every credit at rest (green, its red hidden), a move on the bare panel has nothing to
+// do: no layer moves in the stacking and nothing is marked for repainting, whether the credits
+// came to rest from the start or after one of them was red.
+TEST_F(Apropos, TheBarePanelLeavesCreditsAtRestAlone) {
+    for (Point avant : {SurLeFond, SurElvarde}) {
+        panneau.pointerMove(avant);
+        panneau.pointerMove(SurLeFond);
+        panneau.scene().takeDirty();
+        const auto pile = panneau.scene().stackingNames();
+        panneau.pointerMove({SurLeFond.x + 1, SurLeFond.y});
+        EXPECT_EQ(panneau.scene().stackingNames(), pile) << avant.x << "," << avant.y;
+        EXPECT_TRUE(panneau.scene().takeDirty().empty()) << avant.x << "," << avant.y;
+    }
+}
+
 TEST_F(Apropos, OnlyARedCreditOpensItsLink) {
     cliquer(SurElvarde);
     EXPECT_TRUE(ouverts.empty());
