@@ -1,5 +1,7 @@
 // libFuzzer entry point for the GIF decoder: any bytes must either decode into a picture
-// whose fields agree with each other, or yield nothing; never crash, leak or read astray.
+// whose fields agree with each other, or yield nothing; never crash, leak or read astray. And
+// the decoder is held to giflib's own on every input: what it gives is what giflib decodes
+// from the same bytes, index for index, and what giflib decodes it does not refuse.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "map/gif_decoder.h"
+#include "tests/fuzz/giflib_reference.h"
 
 namespace {
 
@@ -25,10 +28,37 @@ std::vector<std::uint8_t> inOtherColours(std::span<const std::uint8_t> bytes) {
     return copy;
 }
 
+// The decoder against giflib's decoding of the first image. Where the two are meant to differ,
+// nothing is compared:
+// - only the first image counts: the reference is decoded from the bytes up to that image's
+//   end, so that a broken or missing rest (a second frame cut short, stray bytes, no trailer),
+//   which makes DGifSlurp fail on the whole file, does not count;
+// - a canvas beyond MaxPicturePixels is refused whatever giflib makes of it;
+// - an image with no colour table, global or local, is refused: it has no colours to show;
+// - a code naming no entry of the table yet is refused, where giflib makes up a string from
+//   the previous one and a stray index.
+// The palette giflib gives is padded here with black to the decoder's 256 entries, and the
+// transparent entry is the nearest well-formed graphic control extension's, as the decoder
+// documents (giflib's own helper takes the first).
+void compareWithGiflib(std::span<const std::uint8_t> bytes, const hydrelle::Picture* p) {
+    const auto r = hydrelle::fuzz::giflibFirstImage(bytes, hydrelle::MaxPicturePixels);
+    const bool comparable = r && r->width * r->height <= hydrelle::MaxPicturePixels && r->hasColourTable;
+    if (p == nullptr) {
+        require(!comparable || r->codeNamingNoEntry);
+        return;
+    }
+    require(comparable && !r->codeNamingNoEntry);
+    require(p->width == r->width && p->height == r->height);
+    require(p->palette == r->palette);
+    require(p->transparentIndex == r->transparentIndex);
+    require(p->pixels == r->pixels);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto picture = hydrelle::decodeGif(std::span(data, size));
+    compareWithGiflib(std::span(data, size), picture.get());
     if (!picture) return 0;
     const auto& p = *picture;
     require(p.width > 0 && p.height > 0);

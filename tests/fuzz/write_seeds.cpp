@@ -1,6 +1,7 @@
 // Writes the small pictures the decoder's tests make in memory into a folder, one file each,
 // as seeds for the fuzzer: the shapes no carried picture has (interlace, local tables, images
-// off the screen's corner, codes beyond the table, no end code, several frames).
+// off the screen's corner, codes beyond the table, no end code, several frames), and the
+// hand-made LZW streams (tables that fill up and go on without a clear, end codes too early).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,7 @@ std::vector<std::pair<std::string, Bytes>> seeds() {
     const std::vector<Couleur> four{rgb(0, 0, 255), rgb(255, 255, 255), rgb(255, 0, 0), rgb(0, 255, 0)};
     std::vector<std::uint8_t> ramp;
     for (int i = 0; i < 9 * 7; ++i) ramp.push_back(static_cast<std::uint8_t>(i % 4));
-    return {
+    std::vector<std::pair<std::string, Bytes>> seeds{
         {"plain", writeGif({.width = 9, .height = 7, .globalTable = four,
                             .images = {{.width = 9, .height = 7, .pixels = ramp}}})},
         {"interlaced_local_table",
@@ -42,6 +43,8 @@ std::vector<std::pair<std::string, Bytes>> seeds() {
                                  .pixels = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}, .endCode = false})},
         {"overlay", overlayGif(8, 8, std::vector<bool>(64, true), rgb(0, 0, 255))},
     };
+    for (const LzwStreamCase& c : lzwStreamCases()) seeds.emplace_back("lzw_" + c.name, lzwGif(c, lzwData(c.lzw)));
+    return seeds;
 }
 
 }  // namespace
