@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace hydrelle::tests {
@@ -73,6 +74,54 @@ TEST(CarriedIcon, DecodesAsTheFileReaderSeesIt) {
     attendue.indices = ico.indices;
     attendue.transparent = ico.transparent;
     expectSamePixels(*p, attendue);
+}
+
+// An icon of 8 bits per pixel, written byte by byte: `entries` colours in the table, the
+// header's colour count `coloursUsed` (0 stands for all 256), every pixel a different entry
+// and every third one left to the desktop.
+std::vector<std::uint8_t> icone8Bits(int entries, std::uint32_t coloursUsed) {
+    constexpr std::uint32_t Side = 16, PixelBytes = Side * Side, MaskBytes = Side * 4;
+    const auto n = static_cast<std::uint32_t>(entries);
+    std::vector<std::uint8_t> o;
+    // Little-endian fields of 1, 2 or 4 bytes.
+    const auto put = [&o](std::initializer_list<std::pair<std::uint32_t, int>> fields) {
+        for (const auto& [v, bytes] : fields)
+            for (int i = 0; i < bytes; ++i) o.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put({{0, 2}, {1, 2}, {1, 2}});  // directory: an icon, one image
+    put({{Side, 1}, {Side, 1}, {0, 1}, {0, 1}, {1, 2}, {8, 2}, {40 + 4 * n + PixelBytes + MaskBytes, 4}, {22, 4}});
+    put({{40, 4}, {Side, 4}, {2 * Side, 4}, {1, 2}, {8, 2}, {0, 4}, {PixelBytes + MaskBytes, 4}, {0, 4}, {0, 4},
+         {coloursUsed, 4}, {0, 4}});  // bitmap header
+    for (std::uint32_t i = 0; i < n; ++i) put({{i, 1}, {0x80, 1}, {255 - i, 1}, {0, 1}});  // blue, green, red
+    for (std::uint32_t row = Side; row-- > 0;)  // bottom row first
+        for (std::uint32_t x = 0; x < Side; ++x) put({{(row * Side + x) % n, 1}});
+    for (std::uint32_t row = Side; row-- > 0;) {
+        std::uint32_t mask = 0;
+        for (std::uint32_t x = 0; x < Side; ++x)
+            if ((row * Side + x) % 3 == 0) mask |= 0x8000u >> x;
+        put({{mask >> 8, 1}, {mask, 1}, {0, 2}});
+    }
+    return o;
+}
+
+// Eight bits hold 256 entries, but the transparent entry follows the table: a table of 255
+// leaves it the last one; a full table of 256, whether the header counts it or leaves 0 for
+// all, leaves it none and is refused.
+TEST(Ico8Bits, TheTransparentEntryNeedsRoomAfterTheTable) {
+    const auto p = decodeIco(icone8Bits(255, 255));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->transparentIndex, 255);
+    for (int i = 0; i < 16 * 16; ++i) {
+        const auto index = p->pixels[static_cast<std::size_t>(i)];
+        if (i % 3 == 0) {
+            EXPECT_EQ(index, 255) << i;
+        } else {
+            EXPECT_EQ(index, i % 255) << i;
+            EXPECT_EQ(p->palette[index], rgb(static_cast<std::uint8_t>(255 - index), 0x80, index)) << i;
+        }
+    }
+    EXPECT_FALSE(decodeIco(icone8Bits(256, 256)));
+    EXPECT_FALSE(decodeIco(icone8Bits(256, 0)));
 }
 
 struct Refus {
