@@ -1,6 +1,8 @@
 // The pictures and the icon the program carries: all there, and every picture decodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,11 +14,14 @@
 namespace hydrelle::tests {
 namespace {
 
-// The names of the 112 map pictures and the six credit pictures.
-std::vector<std::string> pictureNames() {
+using Suffixes = std::array<std::string, 3>;
+
+// The names of the 112 map pictures and the six credit pictures, a river's three overlays in
+// the order of `suffixes`.
+std::vector<std::string> pictureNames(const Suffixes& suffixes = {"_R", "_B", "_V"}) {
     std::vector<std::string> names{"Fond"};
     for (const Riviere& r : catalogue())
-        for (const char* suffix : {"_R", "_B", "_V"}) names.push_back(std::string(r.radical) + suffix);
+        for (const std::string& suffix : suffixes) names.push_back(std::string(r.radical) + suffix);
     for (const char* credit :
          {"QuivaneRouge", "QuivaneVert", "ElvardeRouge", "ElvardeVert", "TorbanelRouge", "TorbanelVert"})
         names.emplace_back(credit);
@@ -32,32 +37,39 @@ TEST(CarriedPictures, EveryPictureIsCarriedAndDecodes) {
 
 // The program's provider decodes each set of look-alikes once; every picture it gives reads
 // exactly as its own full decoding, and a river's red and green overlays share the indices of
-// its blue one, which the hover reads. Asked again for a name, it gives the same picture.
+// its blue one, which the hover reads, whichever of the three is asked for first. Asked again
+// for a name, it gives the same picture.
 TEST(CarriedPictures, SharedProviderGivesWhatAFullDecodingGives) {
     ASSERT_FALSE(donneesImage("Fond").empty()) << "the map pictures are not carried";
-    const auto provider = imagesEmbarqueesPartagees();
-    std::map<std::string, std::shared_ptr<const Picture>> given;
-    for (const std::string& name : pictureNames()) {
-        const auto shared = given[name] = provider(name);
-        const auto own = imageEmbarquee(name);
-        ASSERT_TRUE(shared && own) << name;
-        EXPECT_EQ(shared->width, own->width) << name;
-        EXPECT_EQ(shared->height, own->height) << name;
-        EXPECT_EQ(shared->palette, own->palette) << name;
-        EXPECT_EQ(shared->transparentIndex, own->transparentIndex) << name;
-        EXPECT_EQ(shared->indices(), own->indices()) << name;
-    }
-    for (const Riviere& r : catalogue()) {
-        const std::string stem(r.radical);
-        EXPECT_FALSE(given[stem + "_B"]->sharedIndices) << stem;
-        for (const char* suffix : {"_R", "_V"}) {
-            const auto& overlay = given[stem + suffix];
-            EXPECT_EQ(overlay->sharedIndices, given[stem + "_B"]) << stem << suffix;
-            EXPECT_TRUE(overlay->pixels.empty()) << stem << suffix;
+    std::map<std::string, std::shared_ptr<const Picture>> own;
+    for (const std::string& name : pictureNames()) own[name] = imageEmbarquee(name);
+    Suffixes order{"_B", "_R", "_V"};
+    do {
+        SCOPED_TRACE(order[0] + order[1] + order[2]);
+        const auto provider = imagesEmbarqueesPartagees();
+        std::map<std::string, std::shared_ptr<const Picture>> given;
+        for (const std::string& name : pictureNames(order)) {
+            const auto shared = given[name] = provider(name);
+            const auto& full = own[name];
+            ASSERT_TRUE(shared && full) << name;
+            EXPECT_EQ(shared->width, full->width) << name;
+            EXPECT_EQ(shared->height, full->height) << name;
+            EXPECT_EQ(shared->palette, full->palette) << name;
+            EXPECT_EQ(shared->transparentIndex, full->transparentIndex) << name;
+            EXPECT_EQ(shared->indices(), full->indices()) << name;
         }
-    }
-    for (const std::string& name : pictureNames()) EXPECT_EQ(provider(name), given[name]) << name;
-    EXPECT_FALSE(provider("Inconnu"));
+        for (const Riviere& r : catalogue()) {
+            const std::string stem(r.radical);
+            EXPECT_FALSE(given[stem + "_B"]->sharedIndices) << stem;
+            for (const char* suffix : {"_R", "_V"}) {
+                const auto& overlay = given[stem + suffix];
+                EXPECT_EQ(overlay->sharedIndices, given[stem + "_B"]) << stem << suffix;
+                EXPECT_TRUE(overlay->pixels.empty()) << stem << suffix;
+            }
+        }
+        for (const std::string& name : pictureNames()) EXPECT_EQ(provider(name), given[name]) << name;
+        EXPECT_FALSE(provider("Inconnu"));
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(CarriedPictures, IconIsAnIconFile) {
