@@ -18,7 +18,9 @@ using namespace hydrelle;
 
 namespace {
 
-constexpr int Cote = 24;
+// Wide enough for the device pixels whose position over the ratio, times the ratio again,
+// lands a hair below them: 29 at 1.1, 51 at 1.3, 61 at 1.75.
+constexpr int Cote = 64;
 
 // For each device pixel of a row and a column, the logical pixel it shows, the picture drawn
 // `origine` logical pixels from the window's corner.
@@ -62,9 +64,14 @@ private slots:
     void devicePixelsActAsTheLogicalPixelTheyShow_data() {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<int>("origine");
-        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0})
+        QTest::addColumn<bool>("bords");
+        // At 1.1 and 1.3 the painter gives a device pixel whose centre falls exactly on the
+        // border of two logical pixels to one or the other depending on where the picture
+        // starts (its fixed-point steps), so no reading of the pointer can agree with every
+        // layer there: those pixels alone are not compared.
+        for (const qreal ratio : {1.0, 1.1, 1.25, 1.3, 1.4, 1.5, 1.75, 2.0, 3.0})
             for (const int origine : {0, 3})
-                QTest::addRow("%g from %d", ratio, origine) << ratio << origine;
+                QTest::addRow("%g from %d", ratio, origine) << ratio << origine << (ratio != 1.1 && ratio != 1.3);
     }
 
     // Edges as well as centres: the window system reports the device pixel's corner, a
@@ -72,10 +79,16 @@ private slots:
     void devicePixelsActAsTheLogicalPixelTheyShow() {
         QFETCH(qreal, ratio);
         QFETCH(int, origine);
+        QFETCH(bool, bords);
         const std::vector<int> montres = pixelsMontres(ratio, origine);
-        int vus = 0;
+        int vus = 0, sautes = 0;
         for (std::size_t d = 0; d < montres.size(); ++d) {
             if (montres[d] < 0) continue;
+            const double centre = (static_cast<double>(d) + 0.5) / ratio;
+            if (!bords && std::abs(centre - std::round(centre)) < 1e-9) {
+                ++sautes;
+                continue;
+            }
             ++vus;
             for (const double dans : {0.0, 0.25, 0.5, 0.99}) {
                 const double logique = (static_cast<double>(d) + dans) / ratio;
@@ -85,7 +98,7 @@ private slots:
                                         .arg(d).arg(dans).arg(montres[d]).arg(p.x).arg(p.y)));
             }
         }
-        QVERIFY(vus >= Cote);
+        QVERIFY(vus + sautes >= Cote && sautes < Cote / 8);
     }
 
     // Qt hands a widget its position rounded to whole logical pixels, and the unrounded one as
