@@ -215,6 +215,28 @@ private slots:
         QCOMPARE(im.pixelColor(2 * essai::DebutRiviere - 1, y), Blanc);
     }
 
+    // Above ratio 1 the map is drawn from its rendition at twice the resolution, between 1 and
+    // 2 as well (scaled down smoothly); at 1 from the panel-sized picture. Run at every ratio
+    // a desktop sets, a rendition of one colour tells which picture is on screen.
+    void mapIsDrawnFromItsRenditionAboveRatioOne() {
+        const QColor teinte(40, 160, 90);
+        fenetre->changerRenditions([teinte](std::string_view nom) -> std::shared_ptr<const Picture> {
+            if (nom != "Fond") return nullptr;
+            auto p = std::make_shared<Picture>();
+            p->width = 2 * 582;
+            p->height = 2 * 604;
+            p->palette = {rgb(static_cast<std::uint8_t>(teinte.red()), static_cast<std::uint8_t>(teinte.green()),
+                              static_cast<std::uint8_t>(teinte.blue()))};
+            p->pixels.assign(static_cast<std::size_t>(p->width * p->height), 0);
+            return p;
+        });
+        const qreal ratio = panneau->devicePixelRatioF();
+        const QImage im = image();
+        QCOMPARE(im.devicePixelRatio(), ratio);
+        const QPoint loin(300, 300);  // away from every label and river
+        QCOMPARE(im.pixelColor((QPointF(loin) * ratio).toPoint()), ratio > 1 ? teinte : Blanc);
+    }
+
     // The embedded face is the one measured, and its widths stay near the design font's.
     void labelsAreMeasuredInTheEmbeddedFace() {
         const Polices polices;
