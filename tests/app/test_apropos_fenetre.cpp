@@ -286,6 +286,45 @@ private slots:
         QCOMPARE(couleur(credit), QStringLiteral("vert"));
     }
 
+    // The window system reports whole device pixels, which Qt hands on divided by the ratio. A
+    // move from the button Retour into the panel reaches the panel with Qt's scene position
+    // unset and the global one unrounded. From the button, the last device column of the author
+    // credit's control turns it red, the next one leaves it green, whichever way the rounded
+    // position would fall (beyond the credit at ratio 2, back into it at 1.5). Run at ratios
+    // 1.5 and 2 as well.
+    void fromRetourOntoTheEdgeOfACredit_data() {
+        QTest::addColumn<int>("audela");
+        QTest::addColumn<QString>("attendue");
+        QTest::newRow("last device column") << 0 << "rouge";
+        QTest::newRow("next device column") << 1 << "vert";
+    }
+
+    void fromRetourOntoTheEdgeOfACredit() {
+        QFETCH(int, audela);
+        QFETCH(QString, attendue);
+        apropos->click();
+        QWindow* natif = fenetre->windowHandle();
+        const qreal ratio = panneau->devicePixelRatioF();
+        const QPoint coin = panneau->mapTo(fenetre.get(), QPoint(0, 0));
+        // The device pixels that show a logical one: those whose centre falls in it, a centre on
+        // a border going to the first of the two, as the painter draws.
+        const auto montre = [ratio](int appareil) { return qCeil((appareil + 0.5) / ratio - 1e-9) - 1; };
+        const int derniere = coin.x() + Quivane.right();
+        int colonne = qCeil((derniere + 1) * ratio);
+        while (montre(colonne) != derniere) --colonne;
+        const int ligne = qFloor((coin.y() + SurQuivane.y()) * ratio);
+        const auto bouger = [natif, ratio](int x, int y) {
+            const QPointF dansFenetre(x / ratio, y / ratio);
+            qt_handleMouseEvent(natif, dansFenetre, natif->mapToGlobal(dansFenetre), Qt::NoButton, Qt::NoButton,
+                                QEvent::MouseMove, Qt::NoModifier, 0);
+        };
+        const QPoint surRetour = retour->mapTo(fenetre.get(), retour->rect().center());
+        bouger(qFloor(surRetour.x() * ratio), qFloor(surRetour.y() * ratio));
+        bouger(colonne + audela, ligne);
+        const QRect zone = QTransform::fromScale(ratio, ratio).mapRect(QRectF(Quivane)).toAlignedRect();
+        QCOMPARE(couleurCredit(vuPanneau(), zone), attendue);
+    }
+
     // The panel keeps the pointer from a press on its bare surface to the release: dragged
     // over a credit, the credit stays green.
     void aPressOnTheBarePanelKeepsThePointer() {

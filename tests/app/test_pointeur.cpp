@@ -103,9 +103,9 @@ private slots:
 
     // Qt hands a widget its position rounded to whole logical pixels, and the unrounded one as
     // the scene position, the global one rounded; the panel finds it wherever it lies in its
-    // window. (The other way, the scene position unset and the global one kept, needs the X
-    // server's mapping of global positions, which the offscreen platform rounds: the about
-    // panel's credits check it in the real window.)
+    // window. (The other way, the scene position unset and the global one kept, comes of a move
+    // from a child widget into its parent: the about panel's credits check it, the pointer
+    // coming from their button.)
     void panelReadsTheUnroundedPosition() {
         Scene scene;
         const Polices polices;
