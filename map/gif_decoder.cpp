@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -84,8 +85,10 @@ std::shared_ptr<const Picture> readImage(GifFileType* gif, std::optional<int> tr
     const ColorMapObject* table = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
     if (table == nullptr || table->ColorCount <= 0 || table->Colors == nullptr) return nullptr;
 
-    const long width = std::max<long>(gif->SWidth, long{desc.Left} + desc.Width);
-    const long height = std::max<long>(gif->SHeight, long{desc.Top} + desc.Height);
+    // In 64 bits on every target: `long` is 32 bits on some (WebAssembly among them), where a
+    // 65535 x 65535 screen would overflow past the bound below.
+    const std::int64_t width = std::max<std::int64_t>(gif->SWidth, std::int64_t{desc.Left} + desc.Width);
+    const std::int64_t height = std::max<std::int64_t>(gif->SHeight, std::int64_t{desc.Top} + desc.Height);
     if (width * height > MaxPicturePixels) return nullptr;
 
     Picture picture;

@@ -14,7 +14,7 @@ namespace hydrelle {
 // (1,406,112 pixels), so this leaves room for redrawn artwork while a corrupt or hostile
 // header, whose 13 bytes can declare a 65535 x 65535 screen, is refused before anything is
 // allocated or filled.
-inline constexpr long MaxPicturePixels = 2048L * 1024L;
+inline constexpr std::int64_t MaxPicturePixels = std::int64_t{2048} * 1024;
 
 // The first image of the GIF, on a logical screen enlarged if need be to cover it; the
 // transparent entry is the one named by the graphic control extension ahead of that image.

@@ -166,6 +166,8 @@ TEST(DecodeGif, CanvasUpToTheBoundDecodesAndNoLarger) {
         {"image_widening_the_screen_past_it", 2048, 1024, 2047, false},
         {"tall_screen_within_it", 32, 65535, 0, true},
         {"tall_screen_over", 33, 65535, 0, false},
+        // Its area overflows 32 bits: refused by the bound, not by a failed allocation.
+        {"largest_screen_a_header_can_declare", 65535, 65535, 0, false},
     };
     for (const Case& c : cases) {
         const auto picture = decodeGif(writeGif({.width = c.screenWidth, .height = c.screenHeight,

@@ -2,6 +2,7 @@
 // event is checked against the rules; a sequence that breaks one is shrunk to a short one
 // that still does, and printed with the seed to play it again.
 //   random_play [--events N] [--seed S]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     EventSource source(seed, rivers);
     Referee referee(clock, picture);
     std::vector<Event> played;
-    played.reserve(events);
+    // A count past what a 32-bit size holds (WebAssembly) still plays; it only reserves less.
+    played.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(events, played.max_size())));
     const auto start = std::chrono::steady_clock::now();
     for (std::uint64_t n = 0; n < events; ++n) {
         played.push_back(source.next());
