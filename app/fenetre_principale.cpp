@@ -80,7 +80,8 @@ void FenetrePrincipale::setVisible(bool visible) {
     // Until the first paint, which needs the content built below, the window shows the
     // button face, not whatever lay beneath it: the X server fills the window with it as it
     // maps it.
-    if (visible && !testAttribute(Qt::WA_WState_Created)) donnerFondFenetre(*this, palette().color(QPalette::Button));
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        donnerFondFenetre(*this, palette().color(QPalette::Button));
     // Qt has asked the window system to map the window when this returns: the content is
     // built while the window appears, and is ready before the first paint, which only comes
     // from the event loop.

@@ -44,7 +44,9 @@ echec() {
 
 demarrer_xvfb 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
-"$programme" extra arguments -are ignored >"$travail/programme.log" 2>&1 &
+# Qt is sent first to a platform that does not exist: the warning it prints as it falls back
+# to X11 must still reach standard error, once the program is under way.
+QT_QPA_PLATFORM="hydrelle-absente;xcb" "$programme" extra arguments -are ignored >"$travail/programme.log" 2>&1 &
 app_pid=$!
 # Found once it is mapped, so that the first pointer move below is the first a player could make.
 fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^RIVALINE$' | head -n 1)
@@ -271,4 +273,5 @@ repondre_suivante
 repondre_suivante
 fermer_programme "$fermer_fenetre" "$fenetre" || echec "the program is still running after its window was closed"
 [ $code = 0 ] || echec "exit code $code after closing the window mid-game"
+grep -q '"hydrelle-absente"' "$travail/programme.log" || { cat "$travail/programme.log"; echec "Qt's warnings at start-up were lost"; }
 echo "PASS: a whole game played in a real window"
