@@ -164,6 +164,9 @@ void FenetrePrincipale::AproposClick() { montrerPanel2(true); }
 void FenetrePrincipale::RetourClick() { montrerPanel2(false); }
 
 void FenetrePrincipale::montrerPanel2(bool visible) {
+    // Hidden under a held mouse button, the panel loses the pointer as Qt's own grab on it
+    // ends: the release lands on the map, and the panel's next press starts afresh.
+    if (!visible) contenu_->modeleApropos.pointerCancel();
     Panel2->setVisible(visible);
     contenu_->plateau.scene().setWindowedVisible(contenu_->plateau.Panel2(), visible);
     Panel1->repeindreMarques();

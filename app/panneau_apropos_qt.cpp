@@ -35,11 +35,6 @@ void PanneauAproposQt::presserPointeur(Point p, bool doubleClic) {
 
 void PanneauAproposQt::relacherPointeur(Point p) { modele_.pointerRelease(p); }
 
-void PanneauAproposQt::hideEvent(QHideEvent* event) {
-    modele_.pointerCancel();
-    PanneauCarte::hideEvent(event);
-}
-
 // The panel's caption is not drawn: it would lie under the map-source credit, which always
 // covers it, so the panel shows no text of its own.
 void PanneauAproposQt::paintEvent(QPaintEvent* event) {

@@ -17,8 +17,6 @@ protected:
     void presserPointeur(Point p, bool doubleClic) override;
     void relacherPointeur(Point p) override;
     void paintEvent(QPaintEvent* event) override;
-    // Hidden with a button held on it, the panel loses the pointer, as Qt's own grab ends then.
-    void hideEvent(QHideEvent* event) override;
 
 private:
     PanneauApropos& modele_;

@@ -134,21 +134,8 @@ Lancement lancer(Display* d, const char* titre, char** programme, unsigned long 
     std::exit((std::fprintf(stderr, "FAIL: the window did not close within 10 s\n"), 1));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: fond_avant_image TITLE PROGRAM [ARGUMENTS...]\n");
-        return 2;
-    }
-    // The face every Qt widget gets from the application's palette on this display.
-    int argcQt = 1;
-    QApplication qt(argcQt, argv);
-    const QColor faceQt = QApplication::palette().color(QPalette::Button);
-
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return (std::fprintf(stderr, "FAIL: no X display\n"), 1);
-    fcntl(ConnectionNumber(d), F_SETFD, FD_CLOEXEC);
+// Paints the screen magenta and launches the program until one read of its window tells.
+int verifier(Display* d, const char* titre, char** programme, const QColor& faceQt) {
     const unsigned long face = pixelDe(d, faceQt);
     const unsigned long magenta = pixelDe(d, QColor(255, 0, 255));
     if (face == magenta) return (std::fprintf(stderr, "FAIL: the button face is magenta\n"), 1);
@@ -159,7 +146,7 @@ int main(int argc, char** argv) {
     XSync(d, False);
 
     for (int essai = 1; essai <= 5; ++essai) {
-        const Lancement l = lancer(d, argv[1], argv + 2, face, magenta);
+        const Lancement l = lancer(d, titre, programme, face, magenta);
         if (l.sortie != 0) return (std::fprintf(stderr, "FAIL: the program ended with %d\n", l.sortie), 1);
         if (l.vu == Vu::Dessous) {
             std::printf("FAIL: the mapped window shows what lay beneath it (%ld pixels) before its first frame\n",
@@ -180,4 +167,24 @@ int main(int argc, char** argv) {
     }
     std::printf("FAIL: the window was never read before its first frame\n");
     return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: fond_avant_image TITLE PROGRAM [ARGUMENTS...]\n");
+        return 2;
+    }
+    // The face every Qt widget gets from the application's palette on this display.
+    int argcQt = 1;
+    QApplication qt(argcQt, argv);
+    const QColor faceQt = QApplication::palette().color(QPalette::Button);
+
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return (std::fprintf(stderr, "FAIL: no X display\n"), 1);
+    fcntl(ConnectionNumber(d), F_SETFD, FD_CLOEXEC);
+    const int resultat = verifier(d, argv[1], argv + 2, faceQt);
+    XCloseDisplay(d);
+    return resultat;
 }
