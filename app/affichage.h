@@ -1,22 +1,20 @@
-// Whether the window can be shown at all, decided before the toolkit starts: with no display
-// the toolkit would abort the program from inside its start-up instead of saying what is wrong.
+// The displays the toolkit tries, read from the environment as the toolkit itself reads it, and
+// the one line that names them when it could open none of them.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace hydrelle {
 
-// Reads one environment variable; empty when unset.
-using LireEnvironnement = std::function<std::string(const char*)>;
+// Reads one environment variable; nothing when it is unset.
+using LireEnvironnement = std::function<std::optional<std::string>(const char*)>;
 
-// True when the platform the toolkit will pick has something to draw on: an X11 or Wayland
-// display named in the environment (or Wayland's default socket), or a platform asked for in
-// QT_QPA_PLATFORM that needs no display (offscreen, minimal, vnc, framebuffers).
-bool affichageDisponible(const LireEnvironnement& lire);
-
-// The one line printed on standard error when there is none.
-inline constexpr const char* MessageSansAffichage =
-    "hydrelle : il faut un affichage graphique (X11 ou Wayland) ; aucun n'est disponible.";
+// The line (without its end of line) that tells which displays could not be opened: those of
+// the platforms Qt 6 tries in turn, in its order. These are the ones QT_QPA_PLATFORM lists
+// when it is set; otherwise Wayland when WAYLAND_DISPLAY is set or the session is a Wayland
+// one, then X11. With none named at all, the line says that a display is needed.
+std::string messageSansAffichage(const LireEnvironnement& lire);
 
 }  // namespace hydrelle

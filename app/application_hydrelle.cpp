@@ -14,6 +14,10 @@ ApplicationHydrelle::ApplicationHydrelle(int& argc, char** argv) : QApplication(
     // The menu entry's name: the desktop finds the window's entry, and the icon in its dock or
     // task bar, by it (the Wayland app id, and a window property on X11).
     setDesktopFileName(QStringLiteral(HYDRELLE_ID));
+    // Qt's X11 platform turns on, as it starts, the dropping of every pointer move that has
+    // another one queued behind it: a quick sweep across a river's one-pixel line would then
+    // never light it. Turned off again, each move the window system reports reaches the hover.
+    setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 }
 
 bool ApplicationHydrelle::notify(QObject* receiver, QEvent* event) {

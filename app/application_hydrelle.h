@@ -1,5 +1,6 @@
 // The application object: it carries the name "Hydrelle" and shows any exception that escapes
-// an event handler in a message box, after which the event loop goes on.
+// an event handler in a message box, after which the event loop goes on. Every pointer move the
+// window system reports is delivered, none folded into the next.
 // It also runs the program: the main window and the event loop under one guard.
 #pragma once
 

@@ -77,6 +77,11 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, 
 FenetrePrincipale::~FenetrePrincipale() = default;
 
 void FenetrePrincipale::setVisible(bool visible) {
+    // Until the first paint, which needs the content built below, the window shows the
+    // button face, not whatever lay beneath it: the X server fills the window with it as it
+    // maps it.
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        donnerFondFenetre(*this, palette().color(QPalette::Button));
     // Qt has asked the window system to map the window when this returns: the content is
     // built while the window appears, and is ready before the first paint, which only comes
     // from the event loop.
@@ -159,6 +164,9 @@ void FenetrePrincipale::AproposClick() { montrerPanel2(true); }
 void FenetrePrincipale::RetourClick() { montrerPanel2(false); }
 
 void FenetrePrincipale::montrerPanel2(bool visible) {
+    // Hidden under a held mouse button, the panel loses the pointer as Qt's own grab on it
+    // ends: the release lands on the map, and the panel's next press starts afresh.
+    if (!visible) contenu_->modeleApropos.pointerCancel();
     Panel2->setVisible(visible);
     contenu_->plateau.scene().setWindowedVisible(contenu_->plateau.Panel2(), visible);
     Panel1->repeindreMarques();

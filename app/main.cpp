@@ -1,19 +1,20 @@
 // Program entry: the application, its one window and the event loop. Closing the window ends
-// the program with 0; an exception that escapes is shown in a message box first. Without a
-// display the program says so in one line and ends with 1.
+// the program with 0; an exception that escapes is shown in a message box, then the program
+// ends with 1. When no display can be opened, the program says which in one line and ends with 1.
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/affichage.h"
 #include "app/application_hydrelle.h"
 #include "app/cache_images.h"
 #include "app/fenetre_principale.h"
+#include "app/garde_demarrage.h"
 #include "assets/images_embarquees.h"
 #include "map/ico_decoder.h"
 
@@ -28,19 +29,19 @@ QIcon iconeProgramme() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto lire = [](const char* nom) {
-        const char* valeur = std::getenv(nom);
-        return std::string(valeur ? valeur : "");
-    };
-    if (!hydrelle::affichageDisponible(lire)) {
-        std::fprintf(stderr, "%s\n", hydrelle::MessageSansAffichage);
-        return 1;
-    }
     // The command line is ignored: Qt sees the program's name and nothing else.
     static char nom[] = "hydrelle";
     char* argvQt[] = {argc > 0 ? argv[0] : nom, nullptr};
     int argcQt = 1;
+    // Qt tries the displays itself, the check costing nothing when one opens.
+    auto garde = std::make_unique<hydrelle::GardeDemarrage>([] {
+        return hydrelle::messageSansAffichage([](const char* variable) -> std::optional<std::string> {
+            const char* valeur = std::getenv(variable);
+            return valeur ? std::optional<std::string>(valeur) : std::nullopt;
+        });
+    });
     hydrelle::ApplicationHydrelle app(argcQt, argvQt);
+    garde.reset();
     return app.executer([&app] {
         const QIcon icone = iconeProgramme();
         app.setWindowIcon(icone);

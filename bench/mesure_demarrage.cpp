@@ -9,6 +9,9 @@
 // something. The CPU times are what the program's threads had run at each instant: on a busy
 // machine, where waiting for a core swells the wall time, they still tell what the program
 // itself costs.
+// The tool maps the windows itself, as a window manager does, so as to watch their exposure:
+// the server paints a window's own background as it maps it, before any exposure is sent, and
+// that is no frame of the program's.
 //
 // usage: mesure_demarrage TITLE SETTLE_MS PROGRAM [ARGUMENTS...]
 // SETTLE_MS: how long the program keeps running after its window is mapped before its peak
@@ -111,15 +114,17 @@ int main(int argc, char** argv) {
     int mineure = 1;
     if (!XDamageQueryExtension(d, &baseDommage, &baseErreurDommage) || !XDamageQueryVersion(d, &majeure, &mineure))
         return echec(0, "the X server has no DAMAGE extension");
-    // Listening before the launch: no map can happen before the server knows we want it.
-    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-    // The program's first frame is its first drawing in its window after the map. One damage
-    // object on the root, made before the launch, reports every drawing on the screen, in any
-    // window, in the screen's coordinates, whereas one made on the program's window as the
-    // server tells of its creation could come after the map (the program makes and maps its
-    // window in one go): it would then report the whole window at once, paint or not, and miss
-    // any drawing done before it. Mapping a window with no background (as Qt makes them) draws
-    // nothing, so the map itself is not taken for a frame.
+    // Listening before the launch: no map can happen before the server knows we want it. The
+    // program's requests to map or move its windows come to this tool, which carries them out.
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask | SubstructureRedirectMask);
+    // The program's first frame is its first drawing in its window after its exposure. One
+    // damage object on the root, made before the launch, reports every drawing on the screen,
+    // in any window, in the screen's coordinates, whereas one made on the program's window as
+    // the server tells of its creation could come after the map (the program makes and maps
+    // its window in one go): it would then report the whole window at once, paint or not, and
+    // miss any drawing done before it. Mapping a window that has a background (the program
+    // may give its window one) paints it: those reports come before the exposure, which this
+    // tool, mapping the window itself, receives too.
     const Damage dommage = XDamageCreate(d, DefaultRootWindow(d), XDamageReportRawRectangles);
     XSync(d, False);
     // Its first report, the whole screen at its creation, is no drawing.
@@ -136,6 +141,7 @@ int main(int argc, char** argv) {
 
     Window fenetre = 0;
     XWindowAttributes cadre{};
+    bool exposee = false;
     bool peinte = false;
     Horloge::time_point carte;
     Horloge::time_point image;
@@ -156,12 +162,23 @@ int main(int argc, char** argv) {
             XNextEvent(d, &e);
             // The time is taken as the event is read, before any request about it.
             const auto instant = Horloge::now();
-            if (e.type == MapNotify && !fenetre && titreEst(d, e.xmap.window, titre)) {
+            if (e.type == MapRequest) {
+                XSelectInput(d, e.xmaprequest.window, ExposureMask);
+                XMapWindow(d, e.xmaprequest.window);
+                XFlush(d);
+            } else if (e.type == ConfigureRequest) {
+                const XConfigureRequestEvent& r = e.xconfigurerequest;
+                XWindowChanges changement{r.x, r.y, r.width, r.height, r.border_width, r.above, r.detail};
+                XConfigureWindow(d, r.window, static_cast<unsigned>(r.value_mask), &changement);
+                XFlush(d);
+            } else if (e.type == MapNotify && !fenetre && titreEst(d, e.xmap.window, titre)) {
                 fenetre = e.xmap.window;
                 carte = instant;
                 cpuCarte = tempsCpu(pid);
                 if (!XGetWindowAttributes(d, fenetre, &cadre)) return echec(pid, "cannot read the window's place");
-            } else if (e.type == baseDommage + XDamageNotify && fenetre &&
+            } else if (e.type == Expose && e.xexpose.window == fenetre && e.xexpose.count == 0) {
+                exposee = true;
+            } else if (e.type == baseDommage + XDamageNotify && exposee &&
                        recouvre(reinterpret_cast<const XDamageNotifyEvent*>(&e)->area, cadre)) {
                 peinte = true;
                 image = instant;

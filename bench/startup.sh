@@ -3,7 +3,9 @@
 # window with two push buttons and two lines of text (what any Qt program that draws text pays).
 # Each launch is timed twice by mesure_demarrage, from the X server's own reports: until the
 # window is mapped (MapNotify on the root), and until the program first draws into it (its first
-# DAMAGE event after the map), the first frame the player sees. The two differ: a Qt program maps
+# DAMAGE event after the window's exposure, so that a background the server fills as it maps the
+# window is not taken for it), the first frame the player sees. mesure_demarrage maps the windows
+# itself, as a window manager would, to see that exposure. The two differ: a Qt program maps
 # its window at show() and paints it afterwards, so what the paint needs (fonts above all) falls
 # between them. At both instants the CPU time the program's threads had run is read too (which a
 # busy machine does not swell as it swells the wall time), and the peak resident memory (VmHWM)

@@ -100,4 +100,9 @@ void PanneauApropos::pointerRelease(Point p) {
     scene_.pointerRelease(p);
 }
 
+void PanneauApropos::pointerCancel() {
+    panneauTient_ = false;
+    scene_.cancelCapture();
+}
+
 }  // namespace hydrelle

@@ -35,6 +35,9 @@ public:
     void pointerPress(Point p);
     void pointerDoubleClick(Point p);
     void pointerRelease(Point p);
+    // The panel is hidden: a press held on it, on its bare surface or on a control, ends
+    // there with no click, and the next press starts afresh when it shows again.
+    void pointerCancel();
 
 private:
     struct Credit {

@@ -148,6 +148,7 @@ void Scene::setWindowedVisible(int id, bool visible) {
     if (w.visible == visible) return;
     w.visible = visible;
     mark(w.rect);
+    if (!visible && capture_ == Receiver{Receiver::Kind::Windowed, id}) cancelCapture();
 }
 
 Receiver Scene::receiverAt(Point p) const {

@@ -103,6 +103,7 @@ public:
     void fitToCaption(LayerId id);  // sizes a label to its caption with the measure, if any
     void setColor(LayerId id, Couleur color);
     void setTransparent(LayerId id, bool transparent);
+    // Hiding a windowed control ends a press it holds, as a window's grab ends when it hides.
     void setWindowedVisible(int id, bool visible);
 
     // Pixel query on a layer's picture, shown or hidden; HorsImage where there is no picture.
@@ -121,6 +122,8 @@ public:
     Receiver pointerPress(Point p);
     Receiver pointerDoubleClick(Point p);  // second press of a double click: no click follows
     Receiver pointerRelease(Point p);
+    // Ends a held press with no click: whatever took it is gone before the release.
+    void cancelCapture() { capture_.reset(); }
 
 private:
     static std::size_t index(int id) { return static_cast<std::size_t>(id); }

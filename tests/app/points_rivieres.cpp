@@ -4,6 +4,9 @@
 // bare map, far from every overlay and label, where the pointer puts every river out; then
 // "noms" and a name label whose box holds no black on the map, to tell shown names from
 // hidden ones; then "icone" and the size of the icon carried. Exits 1 when a picture is not carried.
+// With the argument "balayage", prints instead "balayage x y dx dy": a straight sweep of moves
+// from (x - 8 dx, y - 8 dy) to (x + 3 dx, y + 3 dy) meets a river line at (x, y) alone, which
+// lights that river and no other, and ends where that river, once lit, stays lit.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,9 +31,15 @@ bool traitEn(const Picture& p, const Rect& couche, int x, int y) {
 
 Rect elargi(const Rect& r, int m) { return {r.left - m, r.top - m, r.width + 2 * m, r.height + 2 * m}; }
 
+// Moves of the sweep before and after the river line.
+constexpr int AvantLigne = 8;
+constexpr int ApresLigne = 3;
+static_assert(ApresLigne < EtatJeu{}.RayonSurvol, "the sweep ends where the lit river stays lit");
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool balayage = argc > 1 && std::string(argv[1]) == "balayage";
     const auto fond = imageEmbarquee("Fond");
     std::vector<std::shared_ptr<const Picture>> bleues;
     for (const Riviere& r : catalogue()) bleues.push_back(imageEmbarquee(std::string(r.radical) + "_B"));
@@ -60,6 +69,44 @@ int main() {
         }
         return true;
     };
+
+    // Where a move reaches the map's own handler, which runs the hover routine.
+    auto surCarte = [&](int x, int y) {
+        if (!Rect{0, 0, fond->width, fond->height}.contient({x, y})) return false;
+        if (elargi(coinHautGauche, MargeNoms).contient({x, y})) return false;
+        for (const Riviere& r : catalogue())
+            for (int k = 0; k < r.nbEtiquettes; ++k)
+                if (elargi(r.etiquettes[static_cast<std::size_t>(k)].rect, MargeNoms).contient({x, y})) return false;
+        return true;
+    };
+    if (balayage) {
+        const Point directions[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+        for (const Riviere& r : catalogue())
+            for (int y = r.bleue.top; y < r.bleue.top + r.bleue.height; ++y)
+                for (int x = r.bleue.left; x < r.bleue.left + r.bleue.width; ++x) {
+                    if (fond->pixel(x, y) != EtatJeu{}.CouleurRiviereFond || !surCarte(x, y)) continue;
+                    if (!traitEn(*bleues[static_cast<std::size_t>(r.index - 1)], r.bleue, x, y)) continue;
+                    bool seule = true;
+                    for (const Riviere& autre : catalogue()) {
+                        const Picture& b = *bleues[static_cast<std::size_t>(autre.index - 1)];
+                        seule = seule && (autre.index == r.index || !traitEn(b, autre.bleue, x, y));
+                    }
+                    if (!seule) continue;
+                    for (const Point d : directions) {
+                        bool libre = true;
+                        for (int k = -AvantLigne; k <= ApresLigne && libre; ++k) {
+                            const int px = x + k * d.x, py = y + k * d.y;
+                            libre = k == 0 || (surCarte(px, py) && fond->pixel(px, py) != EtatJeu{}.CouleurRiviereFond);
+                        }
+                        if (libre) {
+                            std::printf("balayage %d %d %d %d\n", x, y, d.x, d.y);
+                            return 0;
+                        }
+                    }
+                }
+        std::fprintf(stderr, "no sweep meets a river line at one pixel alone\n");
+        return 1;
+    }
 
     for (const Riviere& r : catalogue()) {
         bool trouve = false;

@@ -1,11 +1,7 @@
-// Whether the program finds a display before the toolkit starts, for every way the
-// environment can name one or ask for a platform that needs none.
+// The line the program prints when no display can be opened: the displays Qt tries, in Qt's
+// order, for every way the environment can name them or ask for a platform.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -16,42 +12,51 @@ namespace {
 
 using Environnement = std::map<std::string, std::string>;
 
-bool disponible(const Environnement& env) {
-    return affichageDisponible([&env](const char* nom) {
+std::string message(const Environnement& env) {
+    return messageSansAffichage([&env](const char* nom) -> std::optional<std::string> {
         const auto it = env.find(nom);
-        return it == env.end() ? std::string() : it->second;
+        return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
     });
 }
 
-TEST(Affichage, FoundOnlyWhereTheEnvironmentOffersOne) {
+TEST(Affichage, TheLineNamesTheDisplaysQtTriesInItsOrder) {
+    const std::string aucun = "hydrelle : il faut un affichage graphique (X11 ou Wayland) ; aucun n'est disponible.";
     struct Cas {
         const char* nom;
         Environnement env;
-        bool attendu;
+        std::string attendu;
     };
     const Cas cas[] = {
-        {"nothing", {}, false},
-        {"empty_display", {{"DISPLAY", ""}}, false},
-        {"x11", {{"DISPLAY", ":0"}}, true},
-        {"wayland", {{"WAYLAND_DISPLAY", "wayland-1"}}, true},
-        {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
-        {"offscreen_with_options", {{"QT_QPA_PLATFORM", "vnc:size=800x600"}}, true},
-        {"list_ending_without_display", {{"QT_QPA_PLATFORM", "wayland;minimal"}}, true},
-        {"xcb_without_display", {{"QT_QPA_PLATFORM", "xcb"}}, false},
-        {"name_that_only_starts_alike", {{"QT_QPA_PLATFORM", "offscreenx"}}, false},
-        {"runtime_folder_without_socket", {{"XDG_RUNTIME_DIR", "/nonexistent-hydrelle"}}, false},
+        {"nothing named", {}, aucun},
+        {"empty DISPLAY", {{"DISPLAY", ""}}, aucun},
+        {"a runtime folder alone", {{"XDG_RUNTIME_DIR", "/run/user/1000"}}, aucun},
+        {"x11", {{"DISPLAY", ":999"}}, "hydrelle : impossible d'ouvrir l'affichage X11 « :999 »."},
+        {"wayland", {{"WAYLAND_DISPLAY", "wayland-9"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+         "hydrelle : impossible d'ouvrir l'affichage Wayland « wayland-9 »."},
+        // Wayland first, then X11 when Wayland fails.
+        {"both", {{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-1"}},
+         "hydrelle : impossible d'ouvrir l'affichage Wayland « wayland-1 » ni l'affichage X11 « :1 »."},
+        // A Wayland session makes Qt try the client library's default socket.
+        {"wayland session", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}},
+         "hydrelle : impossible d'ouvrir l'affichage Wayland « wayland-0 » ni l'affichage X11 « :0 »."},
+        {"x11 session", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}},
+         "hydrelle : impossible d'ouvrir l'affichage X11 « :0 »."},
+        // Set but empty, WAYLAND_DISPLAY still sends Qt to Wayland.
+        {"empty WAYLAND_DISPLAY", {{"WAYLAND_DISPLAY", ""}}, "hydrelle : impossible d'ouvrir l'affichage Wayland «  »."},
+        // QT_QPA_PLATFORM replaces Qt's order, options and case aside.
+        {"x11 asked for", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":2"}, {"WAYLAND_DISPLAY", "wayland-2"}},
+         "hydrelle : impossible d'ouvrir l'affichage X11 « :2 »."},
+        {"x11 asked for, none named", {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-2"}}, aucun},
+        {"a list with options", {{"QT_QPA_PLATFORM", "XCB:nograb;wayland-egl"}, {"DISPLAY", ":3"}},
+         "hydrelle : impossible d'ouvrir l'affichage X11 « :3 » ni l'affichage Wayland « wayland-0 »."},
+        {"the same twice", {{"QT_QPA_PLATFORM", "xcb;;xcb"}, {"DISPLAY", ":4"}},
+         "hydrelle : impossible d'ouvrir l'affichage X11 « :4 »."},
+        {"another platform", {{"QT_QPA_PLATFORM", "eglfs"}, {"DISPLAY", ":5"}},
+         "hydrelle : impossible d'ouvrir la plateforme graphique « eglfs »."},
+        {"empty QT_QPA_PLATFORM", {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":6"}},
+         "hydrelle : impossible d'ouvrir l'affichage X11 « :6 »."},
     };
-    for (const Cas& c : cas) EXPECT_EQ(disponible(c.env), c.attendu) << c.nom;
-}
-
-TEST(Affichage, WaylandsDefaultSocketCounts) {
-    const auto dossier = std::filesystem::temp_directory_path() / ("hydrelle-affichage-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier);
-    const Environnement env{{"XDG_RUNTIME_DIR", dossier.string()}};
-    EXPECT_FALSE(disponible(env));
-    std::ofstream(dossier / "wayland-0").put('\0');
-    EXPECT_TRUE(disponible(env));
-    std::filesystem::remove_all(dossier);
+    for (const Cas& c : cas) EXPECT_EQ(message(c.env), c.attendu) << c.nom;
 }
 
 }  // namespace

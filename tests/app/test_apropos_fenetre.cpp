@@ -339,6 +339,37 @@ private slots:
         QCOMPARE(couleur(Quivane), QStringLiteral("rouge"));
     }
 
+    // Retour pressed from the keyboard while the mouse button is held on the panel: the panel
+    // hides under the pointer and the release lands on the map. Shown again, the panel answers
+    // the pointer and the first click at once, and the old press has clicked nothing.
+    void hidingThePanelEndsAHoldOnIt_data() {
+        QTest::addColumn<QPoint>("tenu");
+        QTest::newRow("bare panel") << PanneauNu;
+        QTest::newRow("label") << SurAuteur;
+        QTest::newRow("red credit") << SurQuivane;
+    }
+
+    void hidingThePanelEndsAHoldOnIt() {
+        QFETCH(QPoint, tenu);
+        apropos->click();
+        for (int fois = 0; fois < 2; ++fois) QTest::keyClick(fenetre.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), retour);
+        deplacer(panneau, tenu);
+        QTest::mousePress(panneau, Qt::LeftButton, {}, tenu);
+        QTest::keyClick(retour, Qt::Key_Space);
+        QVERIFY(!panneau->isVisible());
+        QTest::mouseRelease(carte, Qt::LeftButton, {}, panneau->geometry().topLeft() + tenu);
+        QVERIFY(ouverts.empty());
+        QCOMPARE(etat().NbReponses, 0);
+
+        apropos->click();
+        deplacer(panneau, SurTorbanel);
+        QCOMPARE(couleur(Torbanel), QStringLiteral("rouge"));
+        QTest::mouseClick(panneau, Qt::LeftButton, {}, SurTorbanel);
+        QCOMPARE(ouverts.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(ouverts[0].first), texte(LienIdee));
+    }
+
     // Only a move that reaches the panel's own surface puts a red credit back to rest.
     void aRedCreditAfterThePointerLeaves_data() {
         QTest::addColumn<QPoint>("vers");

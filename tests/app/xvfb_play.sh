@@ -1,23 +1,27 @@
 #!/bin/bash
-# Plays the real program in a real X window, as a player would: looks at the idle map, starts
-# a game from the keyboard, lights rivers with the pointer, answers all 37 questions, resets,
-# opens and closes the about panel, starts again and closes the window mid-game, which must end
-# the program with exit code 0.
+# Plays the real program in a real X window, as a player would: looks at the idle map, sweeps
+# the pointer quickly across a river, starts a game from the keyboard, lights rivers with the
+# pointer, answers all 37 questions, resets, opens and closes the about panel, starts again and
+# closes the window mid-game, which must end the program with exit code 0.
 # What the window shows is read back from screenshots; where rivers lie comes from the
 # pictures the program carries (points_rivieres), never from the program's state.
 #
-# usage: xvfb_play.sh HYDRELLE POINTS_RIVIERES FERMER_FENETRE OUTPUT_DIR
+# usage: xvfb_play.sh HYDRELLE POINTS_RIVIERES FERMER_FENETRE BALAYER OUTPUT_DIR
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 programme=$1
 points_rivieres=$2
 fermer_fenetre=$3
-sortie=$4
+balayer=$4
+sortie=$5
 convert=/usr/bin/convert
 mkdir -p "$sortie"
+[ -x "$balayer" ] || { echo "FAIL: no $balayer"; exit 1; }
 
 points=$("$points_rivieres") || { echo "FAIL: no point lights each river alone"; exit 1; }
+balayage=$("$points_rivieres" balayage) || { echo "FAIL: no sweep meets a river line alone"; exit 1; }
+read -r _ bx by bdx bdy <<<"$balayage"
 
 xvfb_pid=
 app_pid=
@@ -40,7 +44,9 @@ echec() {
 
 demarrer_xvfb 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
-"$programme" extra arguments -are ignored >"$travail/programme.log" 2>&1 &
+# Qt is sent first to a platform that does not exist: the warning it prints as it falls back
+# to X11 must still reach standard error, once the program is under way.
+QT_QPA_PLATFORM="hydrelle-absente;xcb" "$programme" extra arguments -are ignored >"$travail/programme.log" 2>&1 &
 app_pid=$!
 # Found once it is mapped, so that the first pointer move below is the first a player could make.
 fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^RIVALINE$' | head -n 1)
@@ -120,6 +126,20 @@ for _ in $(seq 40); do
   sleep 0.05
 done
 
+# A quick sweep across a river's one-pixel line, its twelve moves reaching the program at once:
+# the one move that meets the line lights the river, however many queue up behind it, and the
+# last ones, just past the line, keep it lit.
+balai=()
+for k in $(seq -8 3); do balai+=($((ox + bx + k * bdx)) $((oy + by + k * bdy))); done
+"$balayer" "${balai[@]}"
+attendre "$bx" "$by" 0000FF || echec "a quick sweep across the river line at $bx, $by does not light it"
+xdotool mousemove $((ox + 2)) $((oy + 600))
+for _ in $(seq 40); do
+  capturer
+  [ "$(couleurs "$bx" "$by")" != 0000FF ] && break
+  sleep 0.05
+done
+
 capturer
 cp "$travail/ecran.png" "$sortie/repos.png"
 verifier_repos "idle"
@@ -136,17 +156,10 @@ attendre 24 72 FFFF00 || echec "Enter on Commencer shows no question"
 # The pointer first leaves for the bare map and then comes onto the river, as a player's does:
 # a river clicked wrong stays lit under the red overlay raised above it, and only a move onto
 # it raises it again; a pointer already there sends no move, so the click would land on that
-# red overlay and answer nothing. The toolkit folds moves that queue up while it is busy into
-# the last one, so the move onto the river waits until the move away has shown on screen.
+# red overlay and answer nothing. Both moves are sent at once: each reaches the hover.
 repondre() {
   local k=$1 avant apres
-  xdotool mousemove $((ox + ailleurs[0])) $((oy + ailleurs[1]))
-  for _ in $(seq 40); do
-    capturer
-    [ "$(couleurs "${px[k]}" "${py[k]}")" != 0000FF ] && break
-    sleep 0.05
-  done
-  xdotool mousemove $((ox + px[k])) $((oy + py[k]))
+  xdotool mousemove $((ox + ailleurs[0])) $((oy + ailleurs[1])) mousemove $((ox + px[k])) $((oy + py[k]))
   attendre "${px[k]}" "${py[k]}" 0000FF || echec "river $k does not light under the pointer"
   [ -n "${premier_allumage:-}" ] || { cp "$travail/ecran.png" "$sortie/allumee.png"; premier_allumage=1; }
   read -r -a avant <<<"$(couleurs $(tous_les_points))"
@@ -260,4 +273,5 @@ repondre_suivante
 repondre_suivante
 fermer_programme "$fermer_fenetre" "$fenetre" || echec "the program is still running after its window was closed"
 [ $code = 0 ] || echec "exit code $code after closing the window mid-game"
+grep -q '"hydrelle-absente"' "$travail/programme.log" || { cat "$travail/programme.log"; echec "Qt's warnings at start-up were lost"; }
 echo "PASS: a whole game played in a real window"

@@ -135,6 +135,30 @@ TEST_F(Apropos, APressOnTheBarePanelKeepsThePointerUntilTheRelease) {
     panneau.pointerRelease(SurElvarde);
 }
 
+// The panel hides while a press is held on it, and the release goes elsewhere. Shown again,
+// its credits answer the pointer and the first click at once.
+TEST_F(Apropos, HidingThePanelEndsAHoldOnIt) {
+    struct Cas {
+        const char* ou;
+        Point p;
+    };
+    for (const Cas& c : {Cas{"bare panel", SurLeFond}, Cas{"label", {10, 10}}, Cas{"red credit", SurQuivane},
+                         Cas{"button Retour", {110, 150}}}) {
+        PanneauApropos apropos{{}, [this](std::string_view lien, bool fenetre) { ouverts.emplace_back(lien, fenetre); }};
+        ouverts.clear();
+        apropos.pointerMove(c.p);
+        apropos.pointerPress(c.p);
+        apropos.pointerCancel();
+        apropos.pointerMove(SurTorbanel);
+        const Receiver vu = apropos.scene().receiverAt(SurTorbanel);
+        EXPECT_EQ(apropos.scene().layer(vu.id).name, "TorbanelRouge") << c.ou;
+        EXPECT_TRUE(ouverts.empty()) << c.ou;
+        apropos.pointerPress(SurTorbanel);
+        apropos.pointerRelease(SurTorbanel);
+        EXPECT_EQ(ouverts, (std::vector<std::pair<std::string, bool>>{{std::string(LienIdee), false}})) << c.ou;
+    }
+}
+
 TEST_F(Apropos, LabelsAndButtonTakeThePointerAwayFromThePanel) {
     panneau.pointerMove(SurQuivane);
     panneau.pointerMove({10, 10});    // the label "Auteur :"

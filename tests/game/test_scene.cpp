@@ -183,6 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
                     f.scene.pointerMove({5, 95});
                 },
                 {"fond move 5,95"}},
+        // A window that hides loses the pointer: the next move and press go where they point.
+        Routage{"HidingAWindowedControlEndsItsHold",
+                [](Fixture& f) {
+                    f.scene.pointerPress({5, 95});
+                    f.scene.setWindowedVisible(f.bouton, false);
+                    f.scene.pointerMove({5, 95});
+                    f.scene.pointerPress({12, 12});
+                    f.scene.pointerRelease({12, 12});
+                },
+                {"fond move 5,95", "a click"}},
+        Routage{"ACancelledHoldEndsWithNoClick",
+                [](Fixture& f) {
+                    f.scene.pointerPress({12, 12});
+                    f.scene.cancelCapture();
+                    f.scene.pointerRelease({12, 12});
+                    f.scene.pointerMove({25, 25});
+                },
+                {"b move 5,5"}},
         Routage{"ClickWhenReleasedInside",
                 [](Fixture& f) {
                     f.scene.pointerPress({12, 12});

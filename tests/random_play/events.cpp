@@ -1,6 +1,7 @@
-// Draws a player who mostly points at rivers and clicks where the pointer is, with enough
-// noise (jumps anywhere, presses elsewhere, double clicks, releases without a press, the
-// buttons at any time) to reach every path of the pointer routing.
+// Draws a player who mostly points at rivers and clicks where the pointer is, or at the about
+// panel while it is shown, with enough noise (jumps anywhere, presses elsewhere, double clicks,
+// releases without a press, the buttons at any time, Retour with the mouse button held) to
+// reach every path of the pointer routing.
 #include "events.h"
 
 namespace hydrelle::random_play {
@@ -25,9 +26,17 @@ EventSource::EventSource(std::uint64_t seed, std::vector<Point> riverPoints)
 // The whole map and a margin around it, where no layer lies.
 Point EventSource::anywhere() { return {between(-40, 621), between(-40, 643)}; }
 
+// The about panel's place on the map: credits, labels, its bare surface, its button.
+Point EventSource::onPanel() { return {between(136, 416), between(224, 400)}; }
+
 Event EventSource::next() {
     using K = Event::Kind;
     if (releaseNext_) {
+        // Retour, pressed from the keyboard, may hide the panel while the button is held.
+        if (panel_ && chance(0.1)) {
+            panel_ = false;
+            return {K::Retour, {}};
+        }
         // Most clicks end where they began; some after a small drag.
         releaseNext_ = false;
         if (chance(0.1)) pointer_ = {pointer_.x + between(-8, 8), pointer_.y + between(-8, 8)};
@@ -41,13 +50,24 @@ Event EventSource::next() {
     // A start or a reset every few thousand events, so that many games reach their end.
     const int roll = between(0, 9999);
     if (roll < 6) return {K::Commencer, {}};
-    if (roll < 11) return {K::Apropos, {}};
-    if (roll < 50) return {K::Retour, {}};
+    if (roll < 26) {
+        panel_ = true;
+        return {K::Apropos, {}};
+    }
+    if (roll < 50) {
+        panel_ = false;
+        return {K::Retour, {}};
+    }
     if (roll < 800) {
         if (chance(0.1)) pointer_ = anywhere();
         const K kind = chance(0.05) ? K::DoubleClick : chance(0.1) ? K::Release : K::Press;
         releaseNext_ = kind != K::Release && chance(0.9);
         return {kind, pointer_};
+    }
+    if (panel_ && chance(0.4)) {
+        pointer_ = onPanel();
+        clickNext_ = chance(0.3);
+        return {K::Move, pointer_};
     }
     const int where = between(0, 99);
     if (where < 45 && !riverPoints_.empty()) {

@@ -27,6 +27,7 @@ public:
 
 private:
     Point anywhere();
+    Point onPanel();
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
@@ -35,6 +36,7 @@ private:
     Point pointer_{};
     bool releaseNext_ = false;
     bool clickNext_ = false;
+    bool panel_ = false;  // the about panel is shown, as the buttons drawn so far leave it
 };
 
 }  // namespace hydrelle::random_play

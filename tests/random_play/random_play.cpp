@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const Referee::Counts& c = referee.counts();
     std::printf("PASS: %llu events, every rule held (%.1f s, %.0f events per second); %ld games started, "
-                "%ld ended, %ld answers, %ld rivers lit\n",
+                "%ld ended, %ld answers, %ld rivers lit; %ld credits lit, %ld links opened, "
+                "%ld times the about panel hidden while a press held it\n",
                 static_cast<unsigned long long>(events), seconds, static_cast<double>(events) / seconds, c.starts,
-                c.ends, c.answers, c.lit);
+                c.ends, c.answers, c.lit, c.creditsLit, c.links, c.hiddenWhileHeld);
     return 0;
 }

@@ -3,12 +3,22 @@
 #include "referee.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "game/catalogue.h"
+#include "game/liens.h"
 
 namespace hydrelle::random_play {
 
 namespace {
+
+// The panel's credits and the link each one opens.
+struct CreditLink {
+    std::string_view name;
+    std::string_view link;
+};
+constexpr CreditLink Credits[] = {{"Quivane", LienAuteur}, {"Elvarde", LienFondCarte}, {"Torbanel", LienIdee}};
 
 std::string river(int i) { return std::string(riviere(i).radical); }
 
@@ -37,6 +47,138 @@ Referee::Referee(std::time_t clockStart, const FournisseurImages& images) : cloc
         .images = images, .horloge = [this] { return clock_++; }, .mesure = nullptr, .legendeCommencer = {}});
     board_->scene().takeDirty();
     last_ = snapshot();
+    panel_ = std::make_unique<PanneauApropos>(
+        images, [this](std::string_view link, bool) { opened_.emplace_back(link); });
+    panel_->scene().takeDirty();
+}
+
+std::vector<bool> Referee::creditsRed() const {
+    const Scene& scene = panel_->scene();
+    const std::vector<int> pos = positions(scene.stacking());
+    std::vector<bool> red;
+    for (const CreditLink& c : Credits) {
+        const auto r = static_cast<std::size_t>(*scene.find(std::string(c.name) + "Rouge"));
+        const auto v = static_cast<std::size_t>(*scene.find(std::string(c.name) + "Vert"));
+        const bool vert = scene.shown(static_cast<LayerId>(v));
+        red.push_back(scene.shown(static_cast<LayerId>(r)) && (!vert || pos[r] > pos[v]));
+    }
+    return red;
+}
+
+int Referee::creditOf(const Receiver& r) const {
+    if (r.kind != Receiver::Kind::Layer) return -1;
+    const std::string& name = panel_->scene().layer(r.id).name;
+    for (std::size_t k = 0; k < std::size(Credits); ++k)
+        if (name.starts_with(Credits[k].name)) return static_cast<int>(k);
+    return -1;
+}
+
+bool Referee::isRed(const Receiver& r) const {
+    return r.kind == Receiver::Kind::Layer && panel_->scene().layer(r.id).name.ends_with("Rouge");
+}
+
+Referee::Widget Referee::receiverOf(const Event& e) const {
+    if (grab_) return *grab_;
+    return last_.panel2 && PanneauApropos::RectPanneau.contient(e.p) ? Widget::Panel : Widget::Map;
+}
+
+// The panel's rules: a move onto a credit turns it red, a move on the bare panel puts every
+// credit back to green, a press on the bare panel holds the pointer until its release (every
+// move meanwhile is the bare panel's), a press on a control keeps the pointer on it, and only
+// a click on a red credit, pressed and released on it, opens its link.
+std::optional<std::string> Referee::playOnPanel(const Event& e) {
+    using K = Event::Kind;
+    const Rect& place = PanneauApropos::RectPanneau;
+    const Point q{e.p.x - place.left, e.p.y - place.top};
+    const bool inside = Rect{0, 0, place.width, place.height}.contient(q);
+    const Scene& scene = panel_->scene();
+    const std::vector<bool> before = creditsRed();
+
+    enum class Expect { Unchanged, CreditRed, AllGreen } expect = Expect::Unchanged;
+    int credit = -1;
+    int clicked = -1;  // the credit whose link the event opens
+    switch (e.kind) {
+        case K::Move:
+            if (panelHeld_) {
+                expect = Expect::AllGreen;
+            } else if (panelCapture_) {
+                // A green credit keeps the pointer after a press: the move onto it comes now.
+                if (creditOf(*panelCapture_) >= 0 && !isRed(*panelCapture_)) {
+                    expect = Expect::CreditRed;
+                    credit = creditOf(*panelCapture_);
+                }
+            } else {
+                const Receiver r = scene.receiverAt(q);
+                if (creditOf(r) >= 0) {
+                    expect = Expect::CreditRed;
+                    credit = creditOf(r);
+                } else if (r.kind == Receiver::Kind::Nobody && inside) {
+                    expect = Expect::AllGreen;
+                }
+            }
+            break;
+        case K::Press:
+        case K::DoubleClick:
+            if (!panelHeld_ && !panelCapture_) {
+                const Receiver r = scene.receiverAt(q);
+                if (r.kind != Receiver::Kind::Nobody) {
+                    panelCapture_ = r;
+                    panelClickOnRelease_ = e.kind == K::Press;
+                } else {
+                    panelHeld_ = inside;
+                }
+            }
+            break;
+        case K::Release:
+            if (panelCapture_ && panelClickOnRelease_ && isRed(*panelCapture_) &&
+                scene.layer(panelCapture_->id).rect.contient(q))
+                clicked = creditOf(*panelCapture_);
+            panelHeld_ = false;
+            panelCapture_.reset();
+            break;
+        default: break;
+    }
+
+    switch (e.kind) {
+        case K::Move: panel_->pointerMove(q); break;
+        case K::Press: panel_->pointerPress(q); break;
+        case K::DoubleClick: panel_->pointerDoubleClick(q); break;
+        case K::Release: panel_->pointerRelease(q); break;
+        default: break;
+    }
+    panel_->scene().takeDirty();
+    const std::vector<bool> after = creditsRed();
+    std::vector<std::string> opened;
+    opened.swap(opened_);
+
+    if (!(snapshot() == last_)) return "an event on the about panel changed the map";
+    if (clicked >= 0) {
+        const CreditLink& c = Credits[static_cast<std::size_t>(clicked)];
+        if (opened != std::vector<std::string>{std::string(c.link)})
+            return "a click on the red credit " + std::string(c.name) + " did not open its link, once";
+        ++counts_.links;
+    } else if (!opened.empty()) {
+        return "the about panel opened " + opened.front() + " with no click on a red credit";
+    }
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        const std::string name(Credits[k].name);
+        const bool pointed = static_cast<int>(k) == credit;
+        switch (expect) {
+            case Expect::AllGreen:
+                if (after[k]) return name + " stays red after a move on the bare panel";
+                break;
+            case Expect::CreditRed:
+                if (pointed && !after[k]) return name + " is not red under the pointer";
+                if (!pointed && after[k] != before[k])
+                    return name + " changed colour while the pointer was on another credit";
+                break;
+            case Expect::Unchanged:
+                if (after[k] != before[k]) return name + " changed colour on an event that reaches no credit";
+                break;
+        }
+        counts_.creditsLit += after[k] && !before[k];
+    }
+    return std::nullopt;
 }
 
 Referee::Snapshot Referee::snapshot() const {
@@ -98,14 +240,33 @@ void Referee::apply(const Event& e) {
         // What the window's two handlers do to the map's scene.
         case K::Apropos: scene.setWindowedVisible(board_->Panel2(), true); break;
         case K::Retour:
-            if (last_.panel2) scene.setWindowedVisible(board_->Panel2(), false);
+            if (last_.panel2) {
+                scene.setWindowedVisible(board_->Panel2(), false);
+                panel_->pointerCancel();
+            }
             break;
     }
 }
 
 std::optional<std::string> Referee::play(const Event& e) {
+    using K = Event::Kind;
+    if (e.kind == K::Move || e.kind == K::Press || e.kind == K::DoubleClick || e.kind == K::Release) {
+        const Widget to = receiverOf(e);
+        if ((e.kind == K::Press || e.kind == K::DoubleClick) && !grab_) grab_ = to;
+        if (e.kind == K::Release) grab_.reset();
+        if (to == Widget::Panel) return playOnPanel(e);
+    }
+    if (e.kind == K::Retour && last_.panel2) {
+        // Hidden, the panel loses the pointer, with no click: the window's grab ends, and so
+        // does the panel's own hold.
+        if (grab_ == Widget::Panel) grab_.reset();
+        counts_.hiddenWhileHeld += panelHeld_ || panelCapture_.has_value();
+        panelHeld_ = false;
+        panelCapture_.reset();
+    }
     const bool reached = reachesAHandler(e);
     apply(e);
+    if (!opened_.empty()) return "the about panel opened " + opened_.front() + " on an event it did not receive";
     Snapshot after = snapshot();
     dirty_ = board_->scene().takeDirty();
     if (e.kind == Event::Kind::Commencer && after.commencer == "Réinitialisation") {

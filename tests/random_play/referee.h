@@ -1,6 +1,8 @@
-// Plays events on a headless board and checks the rules of the game after every one of them.
-// It knows the pointer routing (to tell which events reach a handler) and what the screen
-// shows, never the engine's own state.
+// Plays events on a headless board and its about panel, and checks the rules of the game and
+// of the panel after every one of them. It knows the pointer routing (to tell which events
+// reach a handler) and what the screen shows, never the engine's own state. Pointer events go
+// where the window would send them: to the panel while it is shown and under the pointer,
+// or holds the pointer since a press, and to the map otherwise.
 #pragma once
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "events.h"
+#include "game/panneau_apropos.h"
 #include "game/plateau.h"
 
 namespace hydrelle::random_play {
@@ -26,6 +29,7 @@ public:
     // What the events made happen, to tell a run that played from one that only wandered.
     struct Counts {
         long starts = 0, answers = 0, ends = 0, lit = 0;
+        long creditsLit = 0, links = 0, hiddenWhileHeld = 0;
     };
     const Counts& counts() const { return counts_; }
 
@@ -57,6 +61,16 @@ private:
     const Layer& at(int s) const { return board_->scene().layer(board_->table()[s]); }
     bool shown(int s) const { return at(s).visible; }
 
+    // The widget the window hands a pointer event to.
+    enum class Widget { Map, Panel };
+    Widget receiverOf(const Event& e) const;
+    std::optional<std::string> playOnPanel(const Event& e);
+    // Per credit of the panel, whether it shows red (its red picture above its green one).
+    std::vector<bool> creditsRed() const;
+    // The credit a layer of the panel belongs to, or -1.
+    int creditOf(const Receiver& r) const;
+    bool isRed(const Receiver& r) const;
+
     std::time_t clock_;
     std::unique_ptr<Plateau> board_;
     Snapshot last_;
@@ -67,6 +81,17 @@ private:
     std::set<int> asked_;  // questions shown since the game started
     std::vector<Rect> dirty_;
     Counts counts_;
+
+    std::unique_ptr<PanneauApropos> panel_;
+    std::vector<std::string> opened_;  // links the panel asked to open, in order
+    // The widget that took the last press, which gets every pointer event until the release;
+    // hiding the panel ends its hold.
+    std::optional<Widget> grab_;
+    // The panel's own hold as its rules define it: a press on its bare surface, or the
+    // control that took the press, and whether its release may be a click.
+    bool panelHeld_ = false;
+    std::optional<Receiver> panelCapture_;
+    bool panelClickOnRelease_ = false;
 };
 
 }  // namespace hydrelle::random_play
