@@ -36,9 +36,11 @@ void FenetreJeu::AproposClick() {
     plateau_.scene().setWindowedVisible(plateau_.Panel2(), true);
 }
 
-// A hidden panel holds the pointer no longer, as a toolkit ends the grab of a widget it hides.
+// A hidden panel holds the pointer no longer, as a toolkit ends the grab of a widget it hides,
+// and a press held inside it ends there with no click.
 void FenetreJeu::RetourClick() {
     if (tenue_ == Surface::Panneau) tenue_ = Surface::Aucune;
+    apropos_.pointerCancel();
     plateau_.scene().setWindowedVisible(plateau_.Panel2(), false);
 }
 

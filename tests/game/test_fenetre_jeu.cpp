@@ -93,12 +93,20 @@ TEST_F(Fenetre, APressedSurfaceKeepsThePointerUntilTheRelease) {
     EXPECT_EQ(ouverts.size(), 1u);
 }
 
-TEST_F(Fenetre, HidingThePanelEndsItsGrab) {
+TEST_F(Fenetre, HidingThePanelEndsItsGrabAndItsHold) {
     fenetre->AproposClick();
     fenetre->pointerPress(panneau(PanneauNu));
     fenetre->RetourClick();
     fenetre->pointerMove(panneau(SurQuivane));
     EXPECT_EQ(surCarte.size(), 1u) << "the hidden panel still held the pointer";
+    fenetre->pointerRelease(panneau(SurQuivane));
+    // Shown again, the panel is free: a credit turns red and opens on the first click.
+    fenetre->AproposClick();
+    fenetre->pointerMove(panneau(SurQuivane));
+    EXPECT_EQ(vuSurPanneau(SurQuivane), "QuivaneRouge");
+    fenetre->pointerPress(panneau(SurQuivane));
+    fenetre->pointerRelease(panneau(SurQuivane));
+    EXPECT_EQ(ouverts.size(), 1u);
 }
 
 TEST_F(Fenetre, RepaintsCoverThePanelInTheMapsCoordinatesOnlyWhileItShows) {
