@@ -5,12 +5,13 @@ import { after, before, describe, it } from 'node:test';
 
 import { charger, ouvrir } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, compter, enPixels, lireAnnonce, pixel } from './support/page.mjs';
+import { Couleurs, annonce, compter, dominants, enPixels, lireAnnonce, pixel, sombres } from './support/page.mjs';
 
 const { points } = pointsRivieres();
 const rivieres = catalogue();
 const QuestionRect = { left: 24, top: 55, width: 60, height: 20 };
 const FinRect = { left: 24, top: 56, width: 126, height: 20 };
+const ScoreRect = { left: 24, top: 80, width: 180, height: 16 };
 
 // The river the page asks for now, and the score it shows.
 async function lire(page) {
@@ -44,12 +45,15 @@ describe('a game at ratio 1', () => {
       const { riviere, score } = await lire(page);
       assert.deepEqual(score, [n, n]);
       assert.ok((await compter(page, QuestionRect, Couleurs.jaune)) > 300, 'the question shows on yellow');
+      assert.ok((await sombres(page, QuestionRect)) > 30, 'the question is written in black');
+      assert.ok((await dominants(page, ScoreRect, 0)) > 100, 'the score is written in red');
       const p = points.get(riviere.index);
       await cliquer(page, p);
       assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.vert, `river ${riviere.index} answered turns green`);
     }
     assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 37 / 37');
     assert.ok((await compter(page, FinRect, Couleurs.jaune)) > 1000, 'the end shows on yellow');
+    assert.ok((await sombres(page, FinRect)) > 100, 'the end is written in black');
 
     await page.click('#Commencer');
     assert.equal(await page.textContent('#Commencer'), 'Recommencer');

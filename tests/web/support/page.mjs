@@ -58,6 +58,16 @@ export async function dominants(page, r, canal) {
   }, [r, canal]);
 }
 
+// How many device pixels of a rectangle are dark: text in black, anti-aliased or not.
+export async function sombres(page, r) {
+  return page.evaluate((r) => {
+    const d = window.hydrelleEssai.lire(r);
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) if (Math.max(d[i], d[i + 1], d[i + 2]) < 96) ++n;
+    return n;
+  }, r);
+}
+
 // The carried picture `nom` (assets/pictures, or its rendition under 2x/) as base64.
 export async function gif(nom) {
   return (await readFile(path.join(Images, `${nom}.gif`))).toString('base64');
