@@ -10,24 +10,18 @@
 #include <cmath>
 #include <optional>
 
+#include "map/echelle.h"
+
 namespace hydrelle {
 
 namespace {
 
-// Position over ratio, times the ratio again, can land a hair below a whole device pixel.
+// Qt's rounded and unrounded positions of one event differ by half a pixel at most.
 constexpr double Tolerance = 1e-6;
-
-// The painter gives a device pixel whose centre falls exactly on the border of two logical
-// pixels (ratios 1.25, 1.5, 1.75) to the first of them.
-int pixelLogique(double logique, double ratio) {
-    const double appareil = std::floor(logique * ratio + Tolerance);
-    return static_cast<int>(std::ceil((appareil + 0.5) / ratio - Tolerance)) - 1;
-}
 
 }  // namespace
 
 Point pixelSousPointeur(QPointF dansFenetre, qreal ratio, QPoint origine) {
-    if (!(ratio > 0)) ratio = 1;
     return {pixelLogique(dansFenetre.x(), ratio) - origine.x(), pixelLogique(dansFenetre.y(), ratio) - origine.y()};
 }
 

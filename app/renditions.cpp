@@ -2,6 +2,7 @@
 #include "app/renditions.h"
 
 #include "app/cache_images.h"
+#include "map/echelle.h"
 
 namespace hydrelle {
 
@@ -11,8 +12,6 @@ namespace {
 constexpr qreal EchelleRendition = 2;
 
 }  // namespace
-
-bool avecRendition(qreal ratio) { return ratio > 1; }
 
 const QImage* Renditions::image(const std::string& nom, qreal ratio) {
     if (!avecRendition(ratio) || !source_) return nullptr;

@@ -36,8 +36,4 @@ private:
     std::unordered_map<std::string, Entree> images_;
 };
 
-// Whether a layer is drawn from a rendition at this ratio: the nearest one at or above it,
-// the largest one above that.
-bool avecRendition(qreal ratio);
-
 }  // namespace hydrelle

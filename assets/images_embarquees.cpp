@@ -2,6 +2,7 @@
 #include "assets/images_embarquees.h"
 
 #include "assets/fichiers_embarques.h"
+#include "map/decodage_partage.h"
 #include "map/gif_decoder.h"
 
 #include <string>
@@ -15,32 +16,6 @@ const artwork::FichierEmbarque* fichier(std::string_view nom) {
         if (f.nom == nom) return &f;
     return nullptr;
 }
-
-// Decodes carried GIFs as they are asked for: one that differs from a picture already decoded
-// only in its colours shares that picture's indices, and the same bytes asked for again give
-// the same picture.
-class DecodagePartage {
-public:
-    std::shared_ptr<const Picture> operator()(std::span<const std::uint8_t> octets) {
-        for (const Decodee& d : decodees_)
-            if (d.octets.data() == octets.data() && d.octets.size() == octets.size()) return d.image;
-        for (const Decodee& d : decodees_)
-            if (d.image && sameButGlobalColours(octets, d.octets))
-                return garder(octets, decodeGifLike(octets, d.octets, d.image));
-        return garder(octets, decodeGif(octets));
-    }
-
-private:
-    struct Decodee {
-        std::span<const std::uint8_t> octets;
-        std::shared_ptr<const Picture> image;
-    };
-    std::shared_ptr<const Picture> garder(std::span<const std::uint8_t> octets, std::shared_ptr<const Picture> image) {
-        decodees_.push_back({octets, image});
-        return image;
-    }
-    std::vector<Decodee> decodees_;
-};
 
 }  // namespace
 

@@ -19,6 +19,10 @@ extern "C" {
 // faces must be loaded first: labels are measured as they are created. Returns 0.
 int hy_creer(void);
 
+// Gives the pictures the first frame does without (the river overlays, the credits); called
+// by the page once that frame is drawn. The first pointer event does it if it comes first.
+void hy_completer(void);
+
 // Pointer events of the left button (or a mouse without buttons held, for moves).
 void hy_bouger(double x, double y, double ratio);
 void hy_presser(double x, double y, double ratio, int doubleClic);

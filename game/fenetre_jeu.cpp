@@ -1,0 +1,127 @@
+// Routing between the map and the about panel, and the pictures given in two steps.
+#include "game/fenetre_jeu.h"
+
+#include "map/table_controles.h"
+
+namespace hydrelle {
+
+FenetreJeu::FenetreJeu(OptionsFenetre options)
+    : images_(std::move(options.images)),
+      apropos_({}, std::move(options.ouvrir), options.mesure),
+      plateau_(OptionsPlateau{.images = {}, .horloge = std::move(options.horloge), .mesure = options.mesure}) {
+    donnerImages(true);
+}
+
+void FenetreJeu::donnerImages(bool seulementVisibles) {
+    if (!images_) return;
+    for (Scene* scene : {&plateau_.scene(), &apropos_.scene()})
+        for (LayerId id = 0; id < scene->size(); ++id) {
+            if (scene->kind(id) != LayerKind::Picture || (seulementVisibles && !scene->shown(id))) continue;
+            // The panel's credits are hidden with the panel, not as layers: they wait too.
+            if (seulementVisibles && scene == &apropos_.scene()) continue;
+            if (!scene->pictureLayer(id).picture) scene->setPicture(id, images_(scene->pictureLayer(id).name));
+        }
+}
+
+void FenetreJeu::completer() {
+    if (complete_) return;
+    complete_ = true;
+    donnerImages(false);
+}
+
+void FenetreJeu::CommencerClick() { plateau_.CommencerClick(); }
+
+void FenetreJeu::AproposClick() {
+    completer();
+    plateau_.scene().setWindowedVisible(plateau_.Panel2(), true);
+}
+
+// A hidden panel holds the pointer no longer, as a toolkit ends the grab of a widget it hides.
+void FenetreJeu::RetourClick() {
+    if (tenue_ == Surface::Panneau) tenue_ = Surface::Aucune;
+    plateau_.scene().setWindowedVisible(plateau_.Panel2(), false);
+}
+
+bool FenetreJeu::panneauVisible() const { return plateau_.scene().windowed(plateau_.Panel2()).visible; }
+
+FenetreJeu::Surface FenetreJeu::sous(Point p) const {
+    if (tenue_ != Surface::Aucune) return tenue_;
+    if (panneauVisible() && PanneauApropos::RectPanneau.contient(p)) return Surface::Panneau;
+    return Surface::Carte;
+}
+
+Point FenetreJeu::dansPanneau(Point p) {
+    return {p.x - PanneauApropos::RectPanneau.left, p.y - PanneauApropos::RectPanneau.top};
+}
+
+void FenetreJeu::pointerMove(Point p) {
+    completer();
+    if (sous(p) == Surface::Panneau)
+        apropos_.pointerMove(dansPanneau(p));
+    else
+        plateau_.scene().pointerMove(p);
+}
+
+void FenetreJeu::pointerPress(Point p, bool doubleClic) {
+    completer();
+    const Surface s = sous(p);
+    tenue_ = s;
+    if (s == Surface::Panneau) {
+        if (doubleClic)
+            apropos_.pointerDoubleClick(dansPanneau(p));
+        else
+            apropos_.pointerPress(dansPanneau(p));
+    } else if (doubleClic) {
+        plateau_.scene().pointerDoubleClick(p);
+    } else {
+        plateau_.scene().pointerPress(p);
+    }
+}
+
+void FenetreJeu::pointerRelease(Point p) {
+    completer();
+    const Surface s = sous(p);
+    tenue_ = Surface::Aucune;
+    if (s == Surface::Panneau)
+        apropos_.pointerRelease(dansPanneau(p));
+    else
+        plateau_.scene().pointerRelease(p);
+}
+
+std::vector<Rect> FenetreJeu::takeDirty() {
+    std::vector<Rect> rects = plateau_.scene().takeDirty();
+    std::vector<Rect> panneau = apropos_.scene().takeDirty();
+    // Changes on a hidden panel reach the screen when it is shown, which marks it whole.
+    if (panneauVisible())
+        for (Rect r : panneau) {
+            r.left += PanneauApropos::RectPanneau.left;
+            r.top += PanneauApropos::RectPanneau.top;
+            rects.push_back(r);
+        }
+    return rects;
+}
+
+std::string FenetreJeu::annonce() const {
+    const Scene& scene = plateau_.scene();
+    const TableControles& table = plateau_.table();
+    std::string texte;
+    const auto ajouter = [&](const std::string& partie, const char* separateur) {
+        if (partie.empty()) return;
+        if (!texte.empty()) texte += separateur;
+        texte += partie;
+    };
+    for (int i = 1; i <= 37; ++i)
+        if (scene.shown(table[slot::Question + i])) ajouter(scene.layer(table[slot::Question + i]).caption, " ");
+    if (scene.shown(table[slot::Fin])) ajouter(scene.layer(table[slot::Fin]).caption, " ");
+    std::string score;
+    for (int s : {slot::LabelNbBonneReponse, slot::BonneReponse, slot::AfficheSeparateur, slot::TotalReponse}) {
+        const LayerId id = table[s];
+        if (!scene.shown(id) || scene.layer(id).caption.empty()) continue;
+        if (!score.empty()) score += ' ';
+        score += scene.layer(id).caption;
+    }
+    ajouter(score, " ");
+    return texte;
+}
+
+}  // namespace hydrelle

@@ -1,0 +1,19 @@
+// Screens of finer pixels than the map's: which logical pixel a device pixel shows, and which
+// pictures are drawn there. Shared by every front end, so the pointer reads the same pixel on
+// the desktop and in the browser.
+#pragma once
+
+namespace hydrelle {
+
+// The logical pixel shown by the device pixel under an unrounded logical position, at `ratio`
+// device pixels per logical pixel. The device pixel is the one whose square holds the position;
+// it shows the logical pixel its centre falls in, as a painter draws it, and a centre falling
+// exactly on the border of two logical pixels (ratios 1.25, 1.5, 1.75) shows the first of them.
+int pixelLogique(double logique, double ratio);
+
+// Whether a layer is drawn from its rendition at twice the resolution at this ratio rather
+// than from the picture the game reads: above 1, the rendition scaled down smoothly where the
+// ratio is not its own.
+bool avecRendition(double ratio);
+
+}  // namespace hydrelle
