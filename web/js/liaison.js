@@ -22,8 +22,8 @@ export class Liaison {
   }
 
   creer() { this.m._hy_creer(); }
-  // Hands over the pictures the first frame did without; absent from older bindings.
-  completer() { this.m._hy_completer?.(); }
+  // Hands over the pictures the first frame did without.
+  completer() { this.m._hy_completer(); }
 
   bouger(x, y, ratio) { this.m._hy_bouger(x, y, ratio); }
   presser(x, y, ratio, doubleClic) { this.m._hy_presser(x, y, ratio, doubleClic ? 1 : 0); }
