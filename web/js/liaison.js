@@ -5,7 +5,6 @@ import creerModule from '../hydrelle.js';
 // An item of the draw list: twelve 32-bit fields.
 const TailleElement = 12;
 export const Genre = Object.freeze({ Image: 0, Etiquette: 1, FondPanneau: 2, Bouton: 3 });
-export const SceneCarte = 0;
 export const ScenePanneau = 1;
 
 const utf8 = new TextDecoder();
