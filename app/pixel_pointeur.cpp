@@ -19,10 +19,11 @@ constexpr double Tolerance = 1e-6;
 
 // The painter gives a device pixel whose centre falls exactly on the border of two logical
 // pixels (ratios 1.25, 1.5, 1.75) to the first of them.
-int pixelLogique(double logique, double ratio) {
-    const double appareil = std::floor(logique * ratio + Tolerance);
+int logiqueDeAppareil(double appareil, double ratio) {
     return static_cast<int>(std::ceil((appareil + 0.5) / ratio - Tolerance)) - 1;
 }
+
+int pixelLogique(double logique, double ratio) { return logiqueDeAppareil(std::floor(logique * ratio + Tolerance), ratio); }
 
 }  // namespace
 
@@ -52,6 +53,14 @@ Point pixelSousPointeur(const QMouseEvent& event, const QWidget& widget) {
         if (fraction) break;
     }
     return pixelSousPointeur(choisie.value_or(arrondie + QPointF(origine)), widget.devicePixelRatioF(), origine);
+}
+
+PixelsAppareil pixelsAppareil(int logique, qreal ratio) {
+    if (!(ratio > 0)) ratio = 1;
+    PixelsAppareil p{static_cast<int>(std::floor(logique * ratio)) - 1, 0};
+    while (logiqueDeAppareil(p.premier, ratio) < logique) ++p.premier;
+    while (logiqueDeAppareil(p.premier + p.nombre, ratio) == logique) ++p.nombre;
+    return p;
 }
 
 }  // namespace hydrelle

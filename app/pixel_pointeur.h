@@ -21,4 +21,12 @@ Point pixelSousPointeur(QPointF dansFenetre, qreal ratio, QPoint origine);
 // The same for a mouse event that `widget` receives.
 Point pixelSousPointeur(const QMouseEvent& event, const QWidget& widget);
 
+// The other way round, on one axis: the device pixels that show window-local logical pixel
+// `logique`, by the same rule, [premier, premier + nombre). At least one for a ratio of 1 or more.
+struct PixelsAppareil {
+    int premier = 0;
+    int nombre = 0;
+};
+PixelsAppareil pixelsAppareil(int logique, qreal ratio);
+
 }  // namespace hydrelle
