@@ -62,12 +62,14 @@ void PanneauCarte::peindre(QPainter& p, const Layer& couche) {
     p.setClipRect(r);
     if (couche.kind == LayerKind::Picture) {
         // On a screen of finer pixels the layer's rendition covers the same logical rectangle,
-        // scaled smoothly by the painter where the ratio is not its own: every layer goes
-        // through the same transform, so overlays stay in register with the map.
-        if (const QImage* fin = renditions_.image(couche.name, p.device()->devicePixelRatioF())) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(QPointF(r.topLeft()), *fin);
-            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // one image pixel per device pixel, laid out from the window's top-left as the pointer
+        // is read. Made for the device, it holds the device pixels of the layer's own logical
+        // pixels, which a clip to the layer's logical rectangle could cut at a fractional edge.
+        const QPoint origine = mapTo(window(), QPoint(0, 0));
+        const Rect dansFenetre{couche.rect.left + origine.x(), couche.rect.top + origine.y(), couche.rect.width, couche.rect.height};
+        if (const auto fin = renditions_.dessin(couche.name, dansFenetre, p.device()->devicePixelRatioF())) {
+            if (fin->ajuste) p.setClipping(false);
+            p.drawImage(fin->position - QPointF(origine), *fin->image);
             return;
         }
         const QImage& image = images_.image(couche.picture);

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointF>
 
+#include "map/echelle.h"
 #include "map/geometrie.h"
 
 class QMouseEvent;

@@ -1,4 +1,5 @@
-// Renditions decoded on demand and kept for the run, like the panel-sized pictures.
+// Renditions decoded on demand and kept for the run, like the panel-sized pictures; at a ratio
+// other than their own, redrawn for the device once and kept while the ratio holds.
 #include "app/renditions.h"
 
 #include "app/cache_images.h"
@@ -13,16 +14,27 @@ constexpr qreal EchelleRendition = 2;
 
 }  // namespace
 
-const QImage* Renditions::image(const std::string& nom, qreal ratio) {
-    if (!avecRendition(ratio) || !source_) return nullptr;
+std::optional<Renditions::Dessin> Renditions::dessin(const std::string& nom, Rect couche, qreal ratio) {
+    if (!avecRendition(ratio) || !source_) return std::nullopt;
     auto it = images_.find(nom);
     if (it == images_.end()) {
-        Entree entree{source_(nom), {}};
+        Entree entree;
+        entree.picture = source_(nom);
         if (entree.picture) entree.image = versQImage(*entree.picture);
         entree.image.setDevicePixelRatio(EchelleRendition);
         it = images_.emplace(nom, std::move(entree)).first;
     }
-    return it->second.image.isNull() ? nullptr : &it->second.image;
+    Entree& e = it->second;
+    if (e.image.isNull()) return std::nullopt;
+    if (ratio == EchelleRendition) return Dessin{&e.image, QPointF(couche.left, couche.top), false};
+    if (e.ratio != ratio || !(e.couche == couche)) {
+        e.appareil = renditionSurAppareil(*e.picture, couche, ratio);
+        e.appareil.image.setDevicePixelRatio(ratio);
+        e.ratio = ratio;
+        e.couche = couche;
+    }
+    if (e.appareil.image.isNull()) return std::nullopt;
+    return Dessin{&e.appareil.image, QPointF(e.appareil.premier.x() / ratio, e.appareil.premier.y() / ratio), true};
 }
 
 }  // namespace hydrelle

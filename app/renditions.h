@@ -4,13 +4,17 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "app/rendition_appareil.h"
+#include "map/geometrie.h"
 #include "map/picture.h"
 
 namespace hydrelle {
@@ -22,15 +26,29 @@ class Renditions {
 public:
     void changerSource(SourceRenditions source) { source_ = std::move(source); }
 
-    // The rendition to draw for the layer `nom` on a device of pixel ratio `ratio`, its own
-    // device pixel ratio set so that it covers the layer's logical rectangle; null when the
-    // panel-sized picture is the one to draw (ratio 1, or no rendition carried).
-    const QImage* image(const std::string& nom, qreal ratio);
+    // What to draw for a layer: the image, its own device pixel ratio set, and where its
+    // top-left goes in window-local logical coordinates. Drawn there without smoothing, each
+    // of its pixels falls on one device pixel.
+    struct Dessin {
+        const QImage* image;
+        QPointF position;
+        bool ajuste;  // the image ends where the layer does: no clip needed, nor wanted
+    };
+
+    // The rendition to draw for the layer `nom` over the logical rectangle `couche`
+    // (window-local) on a device of pixel ratio `ratio`: at its own ratio as it is, at any
+    // other as that device shows it (see rendition_appareil.h); none when the panel-sized
+    // picture is the one to draw (ratio 1, or no rendition carried).
+    std::optional<Dessin> dessin(const std::string& nom, Rect couche, qreal ratio);
 
 private:
     struct Entree {
         std::shared_ptr<const Picture> picture;  // holds the indices the image reads
         QImage image;                            // null: looked for, none carried
+        // The last drawing made for another ratio, and for what.
+        qreal ratio = 0;
+        Rect couche;
+        RenditionAppareil appareil;
     };
     SourceRenditions source_;
     std::unordered_map<std::string, Entree> images_;

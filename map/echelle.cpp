@@ -12,10 +12,22 @@ constexpr double Tolerance = 1e-6;
 
 }  // namespace
 
+int logiqueDeAppareil(double appareil, double ratio) {
+    if (!(ratio > 0)) ratio = 1;
+    return static_cast<int>(std::ceil((appareil + 0.5) / ratio - Tolerance)) - 1;
+}
+
 int pixelLogique(double logique, double ratio) {
     if (!(ratio > 0)) ratio = 1;
-    const double appareil = std::floor(logique * ratio + Tolerance);
-    return static_cast<int>(std::ceil((appareil + 0.5) / ratio - Tolerance)) - 1;
+    return logiqueDeAppareil(std::floor(logique * ratio + Tolerance), ratio);
+}
+
+PixelsAppareil pixelsAppareil(int logique, double ratio) {
+    if (!(ratio > 0)) ratio = 1;
+    PixelsAppareil p{static_cast<int>(std::floor(logique * ratio)) - 1, 0};
+    while (logiqueDeAppareil(p.premier, ratio) < logique) ++p.premier;
+    while (logiqueDeAppareil(p.premier + p.nombre, ratio) == logique) ++p.nombre;
+    return p;
 }
 
 bool avecRendition(double ratio) { return ratio > 1; }

@@ -11,6 +11,17 @@ namespace hydrelle {
 // exactly on the border of two logical pixels (ratios 1.25, 1.5, 1.75) shows the first of them.
 int pixelLogique(double logique, double ratio);
 
+// The logical pixel a whole device pixel shows, by the same rule.
+int logiqueDeAppareil(double appareil, double ratio);
+
+// The other way round, on one axis: the device pixels that show logical pixel `logique`, by
+// the same rule, [premier, premier + nombre). At least one for a ratio of 1 or more.
+struct PixelsAppareil {
+    int premier = 0;
+    int nombre = 0;
+};
+PixelsAppareil pixelsAppareil(int logique, double ratio);
+
 // Whether a layer is drawn from its rendition at twice the resolution at this ratio rather
 // than from the picture the game reads: above 1, the rendition scaled down smoothly where the
 // ratio is not its own.

@@ -4,27 +4,16 @@
 //   pixels_ecran dominants r|g|b X Y W H prints how many pixels of the rectangle have that
 //                                        channel above the two others by half its range
 // Coordinates are the root window's. Exits 1 without a display, 2 on bad arguments.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-namespace {
+#include "ecran_x11.h"
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb lire(XImage* image, int x, int y) {
-    const unsigned long p = XGetPixel(image, x, y);
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
-}
-
-}  // namespace
+using hydrelle::essai::domine;
+using hydrelle::essai::lire;
+using hydrelle::essai::Rgb;
 
 int main(int argc, char** argv) {
     Display* affichage = XOpenDisplay(nullptr);
@@ -40,9 +29,7 @@ int main(int argc, char** argv) {
         int n = 0;
         for (int j = 0; j < static_cast<int>(h); ++j)
             for (int i = 0; i < static_cast<int>(w); ++i) {
-                const Rgb c = lire(image, i, j);
-                const int v = canal == 'r' ? c.r - std::max(c.g, c.b) : canal == 'g' ? c.g - std::max(c.r, c.b) : c.b - std::max(c.r, c.g);
-                n += v > 127;
+                n += domine(lire(image, i, j), canal);
             }
         XDestroyImage(image);
         std::printf("%d\n", n);

@@ -1,8 +1,11 @@
 // For the real-window tests at a pixel ratio of 2: reads the lines of points_rivieres on its
 // standard input and prints, per river, "index x y" where (x, y) is the pixel of the river's
 // blue rendition nearest to that river's point, in device pixels of the panel. A lit river
-// shows its rendition's colour there. Then "etiquette x y w h" for every river name label, in
-// panel pixels. Exits 1 when a rendition is not carried.
+// shows its rendition's colour there. Then "etiquette x y w h" for every river name label,
+// "couche index x y w h" for every blue overlay's layer, and "lac x y w h" around the pixels
+// of the Rhone's stroke that are not river line on the map (Lake Geneva, which lights nothing),
+// in panel pixels. Exits 1 when a picture is not carried.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -10,6 +13,7 @@
 
 #include "assets/images_embarquees.h"
 #include "game/catalogue.h"
+#include "game/etat_jeu.h"
 #include "map/gif_decoder.h"
 
 using namespace hydrelle;
@@ -43,5 +47,20 @@ int main() {
             const Rect e = r.etiquettes[static_cast<std::size_t>(k)].rect;
             std::printf("etiquette %d %d %d %d\n", e.left, e.top, e.width, e.height);
         }
+    const auto fond = imageEmbarquee("Fond");
+    if (!fond) return 1;
+    for (const Riviere& r : catalogue()) {
+        std::printf("couche %d %d %d %d %d\n", r.index, r.bleue.left, r.bleue.top, r.bleue.width, r.bleue.height);
+        const auto bleue = imageEmbarquee(std::string(r.radical) + "_B");
+        if (!bleue) return 1;
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        for (int y = 0; y < bleue->height; ++y)
+            for (int x = 0; x < bleue->width; ++x) {
+                const int px = x + r.bleue.left, py = y + r.bleue.top;
+                if (bleue->pixel(x, y) != EtatJeu{}.CouleurRiviereBleue || fond->pixel(px, py) == EtatJeu{}.CouleurRiviereFond) continue;
+                x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+            }
+        if (x1 >= 0) std::printf("lac %d %d %d %d\n", x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    }
     return 0;
 }

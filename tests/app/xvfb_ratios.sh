@@ -3,14 +3,16 @@
 # 1.5 and 2), looked at and played as a player would:
 # - ratio 1: the map on screen is the panel-sized background, pixel for pixel;
 # - ratio 2: it is the rendition at twice the resolution, one device pixel per pixel, a lit
-#   river shows its rendition's stroke over the background's river line, and a whole game of
-#   37 right answers is played, every river lit from each of the four device pixels of its
-#   point and answered from the lower-right one;
-# - ratio 1.5: rivers light from the edge and the centre device pixels of their point.
+#   river shows its rendition's stroke over the background's river line, every device pixel
+#   of every river line as drawn lights its river, and a whole game of 37 right answers is
+#   played, each answer clicked on a pixel of the line as the screen shows it (four rivers
+#   also lit from each of the four device pixels of their point);
+# - ratio 1.5: rivers light from the edge and the centre device pixels of their point, and
+#   every device pixel where a river line is drawn, smoothed, lights its river.
 # Screenshots of each ratio are left in OUTPUT_DIR.
 #
 # usage: xvfb_ratios.sh HYDRELLE POINTS_RIVIERES POINTS_RENDITIONS ORDRE_QUESTIONS PIXELS_ECRAN
-#                       PICTURES_DIR OUTPUT_DIR
+#                       BALAYAGE_RIVIERES PICTURES_DIR OUTPUT_DIR
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
@@ -19,8 +21,9 @@ points_rivieres=$2
 points_renditions=$3
 ordre_questions=$4
 pixels_ecran=$5
-images=$6
-sortie=$7
+balayage=$6
+images=$7
+sortie=$8
 convert=/usr/bin/convert
 mkdir -p "$sortie"
 rm -f "$sortie"/*.png
@@ -137,13 +140,28 @@ carte_egale() {
   [ "$ecarts" = 0 ] || echec "$ecarts pixels of the map differ from $(basename "$1")"
 }
 
-declare -a px py fx fy
+declare -a px py fx fy tx ty
 while read -r i x y _; do
   case $i in [0-9]*) px[$i]=$x; py[$i]=$y ;; esac
 done <<<"$points"
 while read -r i x y _; do
   case $i in [0-9]*) fx[$i]=$x; fy[$i]=$y ;; esac
 done <<<"$fins"
+
+# Every device pixel of every river line as the screen draws it lights that river (a game
+# started, so that no name hides a line): sets tx, ty to one drawn pixel per river, picked by
+# the seed $1.
+balayer() {
+  local resultat
+  resultat=$({ echo "$points" | awk '/^[0-9]/ {print "riviere", $1, $2, $3} /^ailleurs/ {print}'
+               echo "$fins" | grep -E '^(couche|lac) '; } | "$balayage" "$ratio" "$ox" "$oy" "$1")
+  local code=$?
+  grep -v '^trace' <<<"$resultat"
+  [ "$code" = 0 ] || echec "a pixel of a river line as drawn does not light that river"
+  while read -r mot i x y; do
+    [ "$mot" = trace ] && tx[$i]=$x && ty[$i]=$y
+  done <<<"$resultat"
+}
 
 # Waits until river $1 is lit (1) or not (0), judged in the box around its point.
 attendre_allumee() {
@@ -223,6 +241,7 @@ commencer_partie
 for k in 1 5 21 26; do allumer_depuis_chaque_pixel "$k"; done
 capturer
 garder "allumee-1.5.png"
+balayer "$graine"
 arreter_programme
 
 # --- Ratio 2: the rendition, and a whole game.
@@ -236,10 +255,11 @@ for k in $(seq 37); do
   [ "${ligne[k - 1]}" = 80A0C0 ] || echec "river $k's rendition stroke is not over the map's river line"
 done
 commencer_partie
+balayer "$graine"
 ordre=$("$ordre_questions" "$graine") || echec "no order of questions for second $graine"
 # The Adour, the Aude, the Maine (one pixel wide) and the Moselle light from each of the four
-# device pixels of their point; every answer is clicked from the lower-right one, which a
-# pointer read half a pixel off gives to the neighbouring pixels.
+# device pixels of their point; every answer is clicked on a pixel of the river's line as the
+# screen showed it lit, not at a point worked out from the panel-sized pictures.
 declare -A quatre=([1]=1 [5]=1 [21]=1 [26]=1)
 justes=0
 for k in $ordre; do
@@ -248,9 +268,8 @@ for k in $ordre; do
     capturer
     [ "$(couleurs "${fx[k]}" "${fy[k]}")" = 0000FF ] || echec "river $k is lit off its rendition's stroke"
     [ -s "$sortie/allumee-2.png" ] || garder "allumee-2.png"
-  else
-    xdotool mousemove "$((ox + 2 * px[k] + 1))" "$((oy + 2 * py[k] + 1))"
   fi
+  xdotool mousemove "$((ox + tx[k]))" "$((oy + ty[k]))"
   xdotool click --delay 1 1
   for _ in $(seq 60); do
     vu=$(pixel_ecran "${fx[k]}" "${fy[k]}")
@@ -263,6 +282,6 @@ done
 capturer
 garder "fin-2.png"
 [ "$justes" = 37 ] || echec "$justes right answers, not 37"
-echo "ratio 2: $justes right answers"
+echo "ratio 2: $justes right answers, each clicked on a drawn pixel of its line (seed $graine)"
 arreter_programme
 echo "PASS: ratios 1, 1.5 and 2 in a real window"

@@ -33,10 +33,9 @@ double distanceSegment(PointF p, PointF a, PointF b) {
     return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
-double distanceCours(Point p, const std::vector<PointF>& cours) {
+double distanceCours(PointF p, const std::vector<PointF>& cours) {
     double d = 1e9;
-    for (std::size_t i = 0; i + 1 < cours.size(); ++i)
-        d = std::min(d, distanceSegment({double(p.x), double(p.y)}, cours[i], cours[i + 1]));
+    for (std::size_t i = 0; i + 1 < cours.size(); ++i) d = std::min(d, distanceSegment(p, cours[i], cours[i + 1]));
     return d;
 }
 
@@ -62,7 +61,7 @@ void rapport(const Fond& fond, const std::array<TraitRiviere, NbRivieresCatalogu
         const TraitRiviere& t = traits[static_cast<std::size_t>(r.index - 1)];
         double somme = 0, pire = 0;
         for (const Point p : t.chemin) {
-            const double d = distanceCours(p, t.cours);
+            const double d = distanceCours({double(p.x), double(p.y)}, t.cours);
             somme += d;
             pire = std::max(pire, d);
         }
@@ -77,6 +76,44 @@ void rapport(const Fond& fond, const std::array<TraitRiviere, NbRivieresCatalogu
         std::printf("\n");
     }
     std::printf("stroke pixels in all: %zu\n", total);
+}
+
+// How the fine strokes follow their courses: the mean distance of their pixels to the course
+// (in panel pixels), and their changes of direction, by an eighth of a turn or by a right
+// angle (a zigzag, which shows as a jagged line).
+void rapportFin(const std::array<TraitRiviere, NbRivieresCatalogue>& traits, const std::array<TraitFin, NbRivieresCatalogue>& fins,
+                int echelle) {
+    double somme = 0;
+    std::size_t pixels = 0, coudes = 0, zigzags = 0;
+    for (std::size_t i = 0; i < fins.size(); ++i) {
+        const auto& c = fins[i].chemin;
+        const double decalage = (echelle - 1) / 2.0;
+        for (const Point p : c) somme += distanceCours({(p.x - decalage) / echelle, (p.y - decalage) / echelle}, traits[i].corrige);
+        pixels += c.size();
+        for (std::size_t k = 1; k + 1 < c.size(); ++k) {
+            const int ux = c[k].x - c[k - 1].x, uy = c[k].y - c[k - 1].y, vx = c[k + 1].x - c[k].x, vy = c[k + 1].y - c[k].y;
+            if (ux == vx && uy == vy) continue;
+            (ux * vx + uy * vy > 0 ? coudes : zigzags) += 1;
+        }
+    }
+    std::printf("fine strokes: %zu px, %.3f panel px from the course on average, %zu bends, %zu zigzags\n", pixels,
+                somme / double(pixels), coudes, zigzags);
+    // A tributary's stroke ends beside the river drawn before it: say where the fine one does not.
+    const auto touche = [](Point p, const std::vector<Point>& autre) {
+        return std::any_of(autre.begin(), autre.end(), [p](Point q) { return ecart(p, q) == 1; });
+    };
+    int confluents = 0, separes = 0;
+    for (std::size_t i = 0; i < fins.size(); ++i)
+        for (std::size_t j = 0; j < fins.size(); ++j) {
+            if (i == j || traits[j].rang > traits[i].rang || !touche(traits[i].chemin.back(), traits[j].chemin)) continue;
+            ++confluents;
+            if (!touche(fins[i].chemin.back(), fins[j].chemin)) {
+                ++separes;
+                std::printf("  %s ends apart from %s\n", std::string(catalogue()[i].radical).c_str(),
+                            std::string(catalogue()[j].radical).c_str());
+            }
+        }
+    std::printf("confluences: %d, %d of them apart in the fine strokes\n", confluents, separes);
 }
 
 // The map as the player sees it with every river lit in blue.
@@ -142,7 +179,8 @@ int main(int argc, char** argv) {
         const fs::path sortieFine = sortie / "2x";
         fs::create_directories(sortieFine);
         Fond fondFin = construireFond(donnees, projection, Echelle);
-        const auto fins = tracerTraitsFins(fondFin, traits);
+        const auto fins = tracerTraitsFins(fondFin, fond, traits);
+        rapportFin(traits, fins, Echelle);
         ecrire(sortieFine / "Fond.gif", ecrireGif(formatFond(Echelle), pixelsFond(fondFin)));
         for (const Riviere& r : catalogue()) {
             const Calque c = calqueFin(r.index, fins[static_cast<std::size_t>(r.index - 1)], Echelle);

@@ -148,11 +148,13 @@ std::array<TraitRiviere, NbRivieresCatalogue> tracerRivieres(
                               HauteurCarte - 2 * EpaisseurCadre};
     const int rhone = indiceDe("Rhone");
 
+    int rang = 0;
     for (const std::string_view radical : OrdreDeTrace) {
         const int index = indiceDe(radical);
         const auto i = static_cast<std::size_t>(index - 1);
         const Riviere& riviere = catalogue()[i];
         TraitRiviere& trait = traits[i];
+        trait.rang = rang++;
         trait.zone = intersection(zoneTrait(riviere, TaillesImages[i].taille), interieurCadre);
 
         std::vector<PointF>& corrige = trait.corrige;

@@ -17,6 +17,7 @@ struct TraitRiviere {
     std::vector<Point> chemin;   // the stroke as a path, source to mouth, panel pixels
     std::vector<Point> lac;      // lake pixels the stroke fills (the Rhone's Lake Geneva)
     Rect zone;                   // where the stroke may lie
+    int rang = 0;                // place in the drawing order, receiving rivers first
     int coupesSource = 0;        // pixels trimmed at the source to stay inside the layers
     int coupesEmbouchure = 0;    // pixels dropped at the coast or the frame
     int coupesConfluent = 0;     // pixels dropped where an earlier river already runs
