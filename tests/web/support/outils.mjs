@@ -49,7 +49,8 @@ export function pointsRenditions(texteRivieres) {
   for (const ligne of texte.trim().split('\n')) {
     const champs = ligne.split(' ');
     if (champs[0] === 'etiquette') etiquettes.push(rect(champs.slice(1).join(' ')));
-    else fins.set(Number(champs[0]), { x: Number(champs[1]), y: Number(champs[2]) });
+    // Its other lines ("couche", "lac") serve the desktop's sweep, not these tests.
+    else if (/^\d+$/.test(champs[0])) fins.set(Number(champs[0]), { x: Number(champs[1]), y: Number(champs[2]) });
   }
   if (fins.size !== 37) throw new Error(`points_renditions: ${texte}`);
   return { fins, etiquettes };
