@@ -49,7 +49,9 @@ async function tailles(liste) {
 async function mesurerTailles() {
   const sortes = [
     ['wasm (core, binding, 1x pictures)', [path.join(site, 'hydrelle.wasm')]],
-    ['JS (emscripten glue + page modules)', [path.join(site, 'hydrelle.js'), ...(await fichiers(path.join(site, 'js')))]],
+    // What the page loads: page.js, its modules and the emscripten glue folded into one file
+    // (js/ and hydrelle.js stay in the site for whoever imports them, not for the page).
+    ['JS (page.js: page modules + emscripten glue)', [path.join(site, 'page.js')]],
     ['page (HTML, CSS, list of renditions)',
       [path.join(site, 'index.html'), path.join(site, 'style.css'), path.join(site, 'pictures/2x/liste.json')]],
     ['2x pictures (fetched at ratio > 1)', await fichiers(path.join(site, 'pictures/2x'), (n) => n.endsWith('.gif'))],

@@ -16,8 +16,21 @@ export class Liaison {
   }
 
   // `hote` holds the functions the core calls back: mesurer and ouvrirLien.
+  // The page may have started compiling the wasm as it opened (window.hydrelleWasm, a promise of
+  // a WebAssembly.Module): the module is then made from that compile instead of fetching again.
   static async charger(hote) {
-    return new Liaison(await creerModule({ hote }));
+    const compilation = globalThis.hydrelleWasm;
+    if (!compilation) return new Liaison(await creerModule({ hote }));
+    const wasm = await compilation;
+    return new Liaison(await new Promise((resoudre, rejeter) => {
+      creerModule({
+        hote,
+        instantiateWasm(imports, recevoir) {
+          WebAssembly.instantiate(wasm, imports).then((instance) => recevoir(instance, wasm), rejeter);
+          return {};
+        },
+      }).then(resoudre, rejeter);
+    }));
   }
 
   creer() { this.m._hy_creer(); }
@@ -66,13 +79,14 @@ export class Liaison {
     return elements;
   }
 
-  // A picture layer's pixels at scale 1 or 2 as ImageData, copied out; null when there are none.
+  // A picture layer's pixels at scale 1 or 2 as ImageData over the module's memory, valid until
+  // the next call into the core; null when there are none.
   rgba(scene, id, echelle) {
     const p = this.m._hy_rgba(scene, id, echelle);
     if (!p) return null;
     const l = this.m._hy_rgba_largeur();
     const h = this.m._hy_rgba_hauteur();
-    return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.subarray(p, p + 4 * l * h)), l, h);
+    return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.buffer, p, 4 * l * h), l, h);
   }
 
   avecRendition(ratio) { return this.m._hy_avec_rendition(ratio) !== 0; }

@@ -24,13 +24,21 @@ export function police(hauteurPx, gras) {
 
 const contexte = document.createElement('canvas').getContext('2d');
 const lignes = new Map();
+// The context's font, set only when it changes: each setting parses the font again.
+let policeCourante = '';
+function choisir(f) {
+  if (f !== policeCourante) {
+    contexte.font = f;
+    policeCourante = f;
+  }
+}
 
 // The ascent and descent of a font, in whole pixels as the desktop rounds them.
 export function ligne(hauteurPx, gras) {
   const f = police(hauteurPx, gras);
   let l = lignes.get(f);
   if (!l) {
-    contexte.font = f;
+    choisir(f);
     const m = contexte.measureText('');
     l = { ascent: Math.round(m.fontBoundingBoxAscent), descent: Math.round(m.fontBoundingBoxDescent) };
     lignes.set(f, l);
@@ -41,7 +49,7 @@ export function ligne(hauteurPx, gras) {
 // One line of text: [width, height], the height the font's line (ascent and descent).
 export function mesurer(hauteurPx, gras, texte) {
   const { ascent, descent } = ligne(hauteurPx, gras);
-  contexte.font = police(hauteurPx, gras);
+  choisir(police(hauteurPx, gras));
   // Advances are not hinted here: rounded up, a label never cuts its last letter.
   return [Math.ceil(contexte.measureText(texte).width), ascent + descent];
 }
