@@ -20,7 +20,7 @@ class LzwStream : public testing::TestWithParam<LzwStreamCase> {};
 TEST_P(LzwStream, DecodesAsGiflibDoes) {
     const LzwStreamCase& c = GetParam();
     const LzwData data = lzwData(c.lzw);
-    for (int code : c.codesRead) EXPECT_TRUE(std::ranges::count(data.codes, code) > 0) << "no code " << code;
+    for (int code : c.codesRead) EXPECT_TRUE(std::count(data.codes.begin(), data.codes.end(), code) > 0) << "no code " << code;
     if (c.fillsTable) {
         // Entries clear + 2 to 4,094 are defined by as many codes after the first.
         const int clear = 1 << c.lzw.minCodeSize;
