@@ -7,9 +7,9 @@ import { fileURLToPath } from 'node:url';
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const dossier = process.env.HYDRELLE_OUTILS ?? path.resolve(ici, '../../../build-wasm/tests/web');
 
-function lancer(outil, entree = '') {
+function lancer(outil, entree = '', args = []) {
   try {
-    return execFileSync(process.execPath, ['--no-experimental-fetch', path.join(dossier, `${outil}.js`)], {
+    return execFileSync(process.execPath, ['--no-experimental-fetch', path.join(dossier, `${outil}.js`), ...args], {
       input: entree,
       encoding: 'utf8',
       stdio: ['pipe', 'pipe', 'pipe'],
@@ -49,7 +49,7 @@ export function pointsRenditions(texteRivieres) {
   for (const ligne of texte.trim().split('\n')) {
     const champs = ligne.split(' ');
     if (champs[0] === 'etiquette') etiquettes.push(rect(champs.slice(1).join(' ')));
-    else fins.set(Number(champs[0]), { x: Number(champs[1]), y: Number(champs[2]) });
+    else if (/^\d+$/.test(champs[0])) fins.set(Number(champs[0]), { x: Number(champs[1]), y: Number(champs[2]) });
   }
   if (fins.size !== 37) throw new Error(`points_renditions: ${texte}`);
   return { fins, etiquettes };
@@ -65,5 +65,27 @@ export function catalogue() {
       return { index: Number(index), question, bleue: rect(bleue), noms: noms.map(rect) };
     });
   if (rivieres.length !== 37) throw new Error('catalogue_rivieres: not 37 rivers');
+  return rivieres;
+}
+
+// The core's drawing of the blue renditions of rivers `indices` for a screen of `ratio`
+// between 1 and 2: per river its device rectangle and the device pixels drawn at full
+// strength, with their colour.
+export function appareilRivieres(ratio, indices) {
+  const texte = lancer('appareil_rivieres', '', [String(ratio), ...indices.map(String)]);
+  const rivieres = new Map();
+  let courante = null;
+  for (const ligne of texte.trim().split('\n')) {
+    const champs = ligne.split(' ');
+    if (champs[0] === 'riviere') {
+      const [k, left, top, width, height] = champs.slice(1).map(Number);
+      courante = { rect: { left, top, width, height }, pleins: [] };
+      rivieres.set(k, courante);
+    } else {
+      const [x, y, r, g, b] = champs.map(Number);
+      courante.pleins.push({ x, y, couleur: [r, g, b] });
+    }
+  }
+  if (rivieres.size !== indices.length) throw new Error(`appareil_rivieres: ${texte}`);
   return rivieres;
 }
