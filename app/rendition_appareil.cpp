@@ -13,9 +13,10 @@ ImageAppareil imageSurAppareil(const Picture& fin, Rect couche, qreal ratio) {
     if (r.largeur <= 0 || r.hauteur <= 0) return sortie;
     sortie.premier = {r.premier.x, r.premier.y};
     sortie.image = QImage(r.largeur, r.hauteur, QImage::Format_ARGB32_Premultiplied);
-    const auto octetsLigne = static_cast<std::size_t>(r.largeur) * sizeof(std::uint32_t);
+    const auto largeur = static_cast<std::size_t>(r.largeur);
     for (int j = 0; j < r.hauteur; ++j)
-        std::memcpy(sortie.image.scanLine(j), r.pixels.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(r.largeur), octetsLigne);
+        std::memcpy(sortie.image.scanLine(j), r.pixels.data() + static_cast<std::size_t>(j) * largeur,
+                    largeur * sizeof(std::uint32_t));
     return sortie;
 }
 

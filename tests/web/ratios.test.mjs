@@ -119,29 +119,32 @@ describe('at a ratio of 1.5', () => {
     const dessins = appareilRivieres(ratio, choisies.map((r) => r.index));
     // Name labels drawn over a line are not the line.
     const noms = rivieres.flatMap((r) => r.noms.map((n) => enPixels(n, ratio, 1)));
-    const dessous = (x, y) => noms.some((n) => x >= n.left && y >= n.top && x < n.left + n.width && y < n.top + n.height);
+    const sousUnNom = (x, y) =>
+      noms.some((n) => x >= n.left && y >= n.top && x < n.left + n.width && y < n.top + n.height);
     const neutre = [Math.floor(ailleurs.x * ratio), Math.floor(ailleurs.y * ratio)];
     for (const r of choisies) {
-      const { rect, pleins } = dessins.get(r.index);
-      const traits = pleins.filter((q) => !dessous(q.x, q.y));
-      assert.ok(traits.length > 50, `river ${r.index}: ${traits.length} full pixels`);
-      // Lit from its point, the whole line as the core drew it, in one look.
+      const { rect, pleins, partiels } = dessins.get(r.index);
+      const traits = pleins.filter((q) => !sousUnNom(q.x, q.y));
+      const bords = partiels.filter((q) => !sousUnNom(q.x, q.y));
+      assert.ok(traits.length > 50 && bords.length > 50,
+        `river ${r.index}: ${traits.length} full pixels, ${bords.length} partial`);
+      // Out, then lit from its point: the whole line as the core drew it, in one look; its
+      // partial pixels laid over the map beneath them (premultiplied, to a rounding).
       const p = points.points.get(r.index);
       await surPixel(page, ...neutre, ratio);
+      const eteinte = await page.evaluate((rect) => [...window.hydrelleEssai.lire(rect)], rect);
       await surPixel(page, pixelsDe(p.x, ratio)[0], pixelsDe(p.y, ratio)[0], ratio);
-      const ecartes = await page.evaluate(([rect, traits]) => {
+      const ecartes = await page.evaluate(([rect, traits, bords, eteinte]) => {
         const d = window.hydrelleEssai.lire(rect);
-        return traits
-          .filter((q) => {
-            const i = 4 * ((q.y - rect.top) * rect.width + (q.x - rect.left));
-            return d[i] !== q.couleur[0] || d[i + 1] !== q.couleur[1] || d[i + 2] !== q.couleur[2];
-          })
-          .slice(0, 5)
-          .map((q) => {
-            const i = 4 * ((q.y - rect.top) * rect.width + (q.x - rect.left));
-            return [q.x, q.y, q.couleur, [d[i], d[i + 1], d[i + 2]]];
-          });
-      }, [rect, traits]);
+        const ecart = (q) => {
+          const i = 4 * ((q.y - rect.top) * rect.width + (q.x - rect.left));
+          const plein = q.alpha === undefined;
+          const attendu = q.couleur.map((c, k) => (plein ? c : c + (eteinte[i + k] * (255 - q.alpha)) / 255));
+          const vu = [d[i], d[i + 1], d[i + 2]];
+          return attendu.some((c, k) => Math.abs(c - vu[k]) > (plein ? 0 : 2)) ? [q.x, q.y, attendu, vu] : null;
+        };
+        return [...traits, ...bords].map(ecart).filter((e) => e).slice(0, 5);
+      }, [rect, traits, bords, eteinte]);
       assert.deepEqual(ecartes, [], `river ${r.index}: device pixels unlike the core's`);
       // Each of those pixels, pointed at from the bare map, lights it: the pixel turns to its colour.
       for (const q of traits) {

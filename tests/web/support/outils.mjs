@@ -1,6 +1,8 @@
 // What the tests point at and read, from the core and the pictures it carries: the small
 // programs built with the wasm build, run under node.
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -69,23 +71,32 @@ export function catalogue() {
 }
 
 // The core's drawing of the blue renditions of rivers `indices` for a screen of `ratio`
-// between 1 and 2: per river its device rectangle and the device pixels drawn at full
-// strength, with their colour.
+// between 1 and 2: per river its device rectangle, the device pixels drawn at full strength
+// with their colour, and those drawn in part with their premultiplied colour and alpha.
 export function appareilRivieres(ratio, indices) {
-  const texte = lancer('appareil_rivieres', '', [String(ratio), ...indices.map(String)]);
+  const dossierTemporaire = mkdtempSync(path.join(os.tmpdir(), 'hydrelle-appareil-'));
+  const fichier = path.join(dossierTemporaire, 'dessins.txt');
+  let texte;
+  try {
+    lancer('appareil_rivieres', '', [String(ratio), fichier, ...indices.map(String)]);
+    texte = readFileSync(fichier, 'utf8');
+  } finally {
+    rmSync(dossierTemporaire, { recursive: true, force: true });
+  }
   const rivieres = new Map();
   let courante = null;
   for (const ligne of texte.trim().split('\n')) {
     const champs = ligne.split(' ');
     if (champs[0] === 'riviere') {
       const [k, left, top, width, height] = champs.slice(1).map(Number);
-      courante = { rect: { left, top, width, height }, pleins: [] };
+      courante = { rect: { left, top, width, height }, pleins: [], partiels: [] };
       rivieres.set(k, courante);
     } else {
-      const [x, y, r, g, b] = champs.map(Number);
-      courante.pleins.push({ x, y, couleur: [r, g, b] });
+      const [x, y, r, g, b, a] = champs.map(Number);
+      if (a === 255) courante.pleins.push({ x, y, couleur: [r, g, b] });
+      else courante.partiels.push({ x, y, couleur: [r, g, b], alpha: a });
     }
   }
-  if (rivieres.size !== indices.length) throw new Error(`appareil_rivieres: ${texte}`);
+  if (rivieres.size !== indices.length) throw new Error(`appareil_rivieres: ${rivieres.size} rivers drawn`);
   return rivieres;
 }
