@@ -1,93 +1,23 @@
-// Separable: on each axis a device pixel reads the one or two rendition pixels of its logical
-// pixel it covers, weighted by how much of each it covers.
+// The core's pixels are already QImage's premultiplied 0xAARRGGBB: copied row by row.
 #include "app/rendition_appareil.h"
 
-#include <algorithm>
-#include <array>
-#include <vector>
+#include <cstring>
 
-#include "app/cache_images.h"
-#include "app/pixel_pointeur.h"
+#include "map/rendition_appareil.h"
 
 namespace hydrelle {
 
-namespace {
-
-constexpr int Echelle = 2;
-
-// A device pixel's reading on one axis: rendition pixels `source` and `source + 1`, the
-// second weighted `poids`.
-struct Lecture {
-    int source;
-    float poids;
-};
-
-// The readings of the device pixels that show logical pixels debut .. debut + nombre - 1, in
-// order; sets the first device pixel.
-std::vector<Lecture> lectures(int debut, int nombre, qreal ratio, int& premier) {
-    std::vector<Lecture> sortie;
-    for (int i = 0; i < nombre; ++i) {
-        const PixelsAppareil d = pixelsAppareil(debut + i, ratio);
-        if (i == 0) premier = d.premier;
-        for (int j = 0; j < d.nombre; ++j) {
-            // The device pixel's centre within the block, in rendition pixels from the first's
-            // centre, kept within the block.
-            const double centre = (j + 0.5) * Echelle / d.nombre - 0.5;
-            sortie.push_back({Echelle * i, static_cast<float>(std::clamp(centre, 0.0, double(Echelle - 1)))});
-        }
-    }
+ImageAppareil imageSurAppareil(const Picture& fin, Rect couche, qreal ratio) {
+    const RenditionAppareil r = renditionSurAppareil(fin, couche, ratio);
+    ImageAppareil sortie;
+    if (r.largeur <= 0 || r.hauteur <= 0) return sortie;
+    sortie.premier = {r.premier.x, r.premier.y};
+    sortie.image = QImage(r.largeur, r.hauteur, QImage::Format_ARGB32_Premultiplied);
+    const auto largeur = static_cast<std::size_t>(r.largeur);
+    for (int j = 0; j < r.hauteur; ++j)
+        std::memcpy(sortie.image.scanLine(j), r.pixels.data() + static_cast<std::size_t>(j) * largeur,
+                    largeur * sizeof(std::uint32_t));
     return sortie;
-}
-
-}  // namespace
-
-RenditionAppareil renditionSurAppareil(const Picture& fin, Rect couche, qreal ratio) {
-    RenditionAppareil r;
-    const int colonnes = std::min(couche.width, (fin.width + Echelle - 1) / Echelle);
-    const int lignes = std::min(couche.height, (fin.height + Echelle - 1) / Echelle);
-    const std::vector<std::uint8_t>& indices = fin.indices();
-    if (colonnes <= 0 || lignes <= 0 || indices.size() < static_cast<std::size_t>(fin.width) * static_cast<std::size_t>(fin.height))
-        return r;
-    int x0 = 0, y0 = 0;
-    const auto lx = lectures(couche.left, colonnes, ratio, x0), ly = lectures(couche.top, lignes, ratio, y0);
-    r.premier = {x0, y0};
-
-    // Premultiplied channels of every entry; the transparent one and those past the table clear.
-    std::array<std::array<float, 4>, 256> couleurs{};
-    for (std::size_t i = 0; i < std::min(fin.palette.size(), couleurs.size()); ++i) {
-        if (fin.transparentIndex && static_cast<std::size_t>(*fin.transparentIndex) == i) continue;
-        const QRgb c = versQRgb(fin.palette[i]);
-        couleurs[i] = {float(qRed(c)), float(qGreen(c)), float(qBlue(c)), 255.0f};
-    }
-    const auto lire = [&](int x, int y) -> const std::array<float, 4>& {
-        static constexpr std::array<float, 4> vide{};
-        if (x >= fin.width || y >= fin.height) return vide;
-        return couleurs[indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(fin.width) + static_cast<std::size_t>(x)]];
-    };
-
-    r.image = QImage(static_cast<int>(lx.size()), static_cast<int>(ly.size()), QImage::Format_ARGB32_Premultiplied);
-    for (std::size_t j = 0; j < ly.size(); ++j) {
-        auto* ligne = reinterpret_cast<QRgb*>(r.image.scanLine(static_cast<int>(j)));
-        const Lecture v = ly[j];
-        for (std::size_t i = 0; i < lx.size(); ++i) {
-            const Lecture u = lx[i];
-            std::array<float, 4> somme{};
-            const std::array<std::pair<float, std::array<int, 2>>, 4> prises{{
-                {(1 - u.poids) * (1 - v.poids), {u.source, v.source}},
-                {u.poids * (1 - v.poids), {u.source + 1, v.source}},
-                {(1 - u.poids) * v.poids, {u.source, v.source + 1}},
-                {u.poids * v.poids, {u.source + 1, v.source + 1}},
-            }};
-            for (const auto& [poids, p] : prises) {
-                if (poids == 0) continue;
-                const auto& c = lire(p[0], p[1]);
-                for (std::size_t k = 0; k < 4; ++k) somme[k] += poids * c[k];
-            }
-            const auto octet = [](float f) { return static_cast<int>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
-            ligne[i] = qRgba(octet(somme[0]), octet(somme[1]), octet(somme[2]), octet(somme[3]));
-        }
-    }
-    return r;
 }
 
 }  // namespace hydrelle

@@ -28,7 +28,7 @@ std::optional<Renditions::Dessin> Renditions::dessin(const std::string& nom, Rec
     if (e.image.isNull()) return std::nullopt;
     if (ratio == EchelleRendition) return Dessin{&e.image, QPointF(couche.left, couche.top), false};
     if (e.ratio != ratio || !(e.couche == couche)) {
-        e.appareil = renditionSurAppareil(*e.picture, couche, ratio);
+        e.appareil = imageSurAppareil(*e.picture, couche, ratio);
         e.appareil.image.setDevicePixelRatio(ratio);
         e.ratio = ratio;
         e.couche = couche;

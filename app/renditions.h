@@ -48,7 +48,7 @@ private:
         // The last drawing made for another ratio, and for what.
         qreal ratio = 0;
         Rect couche;
-        RenditionAppareil appareil;
+        ImageAppareil appareil;
     };
     SourceRenditions source_;
     std::unordered_map<std::string, Entree> images_;

@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -15,6 +16,7 @@
 #include "game/fenetre_jeu.h"
 #include "map/decodage_partage.h"
 #include "map/echelle.h"
+#include "map/rendition_appareil.h"
 
 // clang-format off
 EM_JS(int, hote_mesurer, (int hauteur, int gras, const char* texte), {
@@ -77,6 +79,7 @@ struct Etat {
     std::vector<std::uint8_t> rgba;
     int largeurRgba = 0;
     int hauteurRgba = 0;
+    Point premierRgba;
     std::string texte;
 };
 
@@ -229,8 +232,36 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* hy_rgba(int numero, int id, int echelle
     return e.rgba.data();
 }
 
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* hy_rgba_appareil(int numero, int id, double ratio, int gauche, int haut) {
+    Etat& e = etat();
+    const Layer& c = scene(numero).layer(id);
+    const std::shared_ptr<const Picture> image = e.renditions.image(c.name);
+    if (!image) return nullptr;
+    const RenditionAppareil r = renditionSurAppareil(*image, {gauche, haut, c.rect.width, c.rect.height}, ratio);
+    if (r.largeur <= 0 || r.hauteur <= 0) return nullptr;
+    // ImageData holds straight alpha: the premultiplied channels are divided back.
+    e.rgba.resize(r.pixels.size() * 4);
+    for (std::size_t i = 0; i < r.pixels.size(); ++i) {
+        const std::uint32_t p = r.pixels[i];
+        const std::uint32_t a = p >> 24;
+        const auto droit = [a](std::uint32_t v) {
+            return static_cast<std::uint8_t>(a == 0 ? 0 : std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+        };
+        e.rgba[4 * i] = droit((p >> 16) & 0xFF);
+        e.rgba[4 * i + 1] = droit((p >> 8) & 0xFF);
+        e.rgba[4 * i + 2] = droit(p & 0xFF);
+        e.rgba[4 * i + 3] = static_cast<std::uint8_t>(a);
+    }
+    e.largeurRgba = r.largeur;
+    e.hauteurRgba = r.hauteur;
+    e.premierRgba = r.premier;
+    return e.rgba.data();
+}
+
 EMSCRIPTEN_KEEPALIVE int hy_rgba_largeur(void) { return etat().largeurRgba; }
 EMSCRIPTEN_KEEPALIVE int hy_rgba_hauteur(void) { return etat().hauteurRgba; }
+EMSCRIPTEN_KEEPALIVE int hy_rgba_gauche(void) { return etat().premierRgba.x; }
+EMSCRIPTEN_KEEPALIVE int hy_rgba_haut(void) { return etat().premierRgba.y; }
 
 EMSCRIPTEN_KEEPALIVE int hy_avec_rendition(double ratio) { return avecRendition(ratio) ? 1 : 0; }
 

@@ -64,6 +64,16 @@ const std::uint8_t* hy_rgba(int scene, int id, int echelle);
 int hy_rgba_largeur(void);
 int hy_rgba_hauteur(void);
 
+// A layer's rendition as a screen of `ratio` device pixels per logical pixel shows it, for the
+// ratios that do not draw it as it is (see map/rendition_appareil.h): one RGBA pixel per device
+// pixel, straight alpha as ImageData holds it, the layer's top-left at logical (gauche, haut)
+// in map coordinates. Null while the rendition is not given. Its size is then
+// hy_rgba_largeur() x hy_rgba_hauteur(), and its top-left goes at device pixel
+// (hy_rgba_gauche(), hy_rgba_haut()) of the canvas, drawn unscaled. Valid until the next call.
+const std::uint8_t* hy_rgba_appareil(int scene, int id, double ratio, int gauche, int haut);
+int hy_rgba_gauche(void);
+int hy_rgba_haut(void);
+
 // Whether a screen of this many device pixels per logical pixel shows the renditions.
 int hy_avec_rendition(double ratio);
 // A buffer of n bytes for the page to fill; handed back to hy_donner_rendition, which keeps it.

@@ -1,11 +1,12 @@
 // The page on screens of finer pixels: at a ratio of 2 the canvas shows the renditions pixel
 // for pixel and a whole game is played from the lower-right device pixel of each river's
-// point; at 1.5 every device pixel of a river's point lights it, as on the desktop.
+// point; at 1.5 every device pixel of a river's point lights it, and the rivers are drawn as
+// the core draws them for that screen, each pixel of their lines lighting them, as on the desktop.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import { charger, ouvrir } from './support/navigateur.mjs';
-import { catalogue, pointsRenditions, pointsRivieres } from './support/outils.mjs';
+import { appareilRivieres, catalogue, pointsRenditions, pointsRivieres } from './support/outils.mjs';
 import { Couleurs, annonce, dominants, ecarts, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
 
 const points = pointsRivieres();
@@ -107,6 +108,51 @@ describe('at a ratio of 1.5', () => {
           await surPixel(page, dx, dy, ratio);
           assert.ok((await dominants(page, autour, 2)) > 0, `river ${i} lit from device pixel ${dx}, ${dy}`);
         }
+    }
+  });
+
+  it("draws rivers as the core draws them for the device, each full pixel lighting its river", async () => {
+    await chargerAvecRenditions(s);
+    const { page } = s;
+    const choisies = rivieres.filter((r) => /\b(Seine|Loire|Rhin) \?$/.test(r.question));
+    assert.equal(choisies.length, 3);
+    const dessins = appareilRivieres(ratio, choisies.map((r) => r.index));
+    // Name labels drawn over a line are not the line.
+    const noms = rivieres.flatMap((r) => r.noms.map((n) => enPixels(n, ratio, 1)));
+    const sousUnNom = (x, y) =>
+      noms.some((n) => x >= n.left && y >= n.top && x < n.left + n.width && y < n.top + n.height);
+    const neutre = [Math.floor(ailleurs.x * ratio), Math.floor(ailleurs.y * ratio)];
+    for (const r of choisies) {
+      const { rect, pleins, partiels } = dessins.get(r.index);
+      const traits = pleins.filter((q) => !sousUnNom(q.x, q.y));
+      const bords = partiels.filter((q) => !sousUnNom(q.x, q.y));
+      assert.ok(traits.length > 50 && bords.length > 50,
+        `river ${r.index}: ${traits.length} full pixels, ${bords.length} partial`);
+      // Out, then lit from its point: the whole line as the core drew it, in one look; its
+      // partial pixels laid over the map beneath them (premultiplied, to a rounding).
+      const p = points.points.get(r.index);
+      await surPixel(page, ...neutre, ratio);
+      const eteinte = await page.evaluate((rect) => [...window.hydrelleEssai.lire(rect)], rect);
+      await surPixel(page, pixelsDe(p.x, ratio)[0], pixelsDe(p.y, ratio)[0], ratio);
+      const ecartes = await page.evaluate(([rect, traits, bords, eteinte]) => {
+        const d = window.hydrelleEssai.lire(rect);
+        const ecart = (q) => {
+          const i = 4 * ((q.y - rect.top) * rect.width + (q.x - rect.left));
+          const plein = q.alpha === undefined;
+          const attendu = q.couleur.map((c, k) => (plein ? c : c + (eteinte[i + k] * (255 - q.alpha)) / 255));
+          const vu = [d[i], d[i + 1], d[i + 2]];
+          return attendu.some((c, k) => Math.abs(c - vu[k]) > (plein ? 0 : 2)) ? [q.x, q.y, attendu, vu] : null;
+        };
+        return [...traits, ...bords].map(ecart).filter((e) => e).slice(0, 5);
+      }, [rect, traits, bords, eteinte]);
+      assert.deepEqual(ecartes, [], `river ${r.index}: device pixels unlike the core's`);
+      // Each of those pixels, pointed at from the bare map, lights it: the pixel turns to its colour.
+      for (const q of traits) {
+        await surPixel(page, ...neutre, ratio);
+        assert.notDeepEqual(await pixel(page, q.x, q.y), q.couleur, `river ${r.index} out with the pointer away`);
+        await surPixel(page, q.x, q.y, ratio);
+        assert.deepEqual(await pixel(page, q.x, q.y), q.couleur, `river ${r.index} lit from device pixel ${q.x}, ${q.y}`);
+      }
     }
   });
 

@@ -4,6 +4,7 @@ export class Images {
   constructor(liaison) {
     this.liaison = liaison;
     this.toiles = new Map();
+    this.appareils = new Map();
   }
 
   // The picture of layer `id` of `scene` at scale 1 or 2; null while the core has none.
@@ -18,9 +19,26 @@ export class Images {
     this.toiles.set(cle, toile);
     return toile;
   }
+
+  // The rendition of layer `id` as the core draws it for a screen of `ratio`, the layer at map
+  // pixel (gauche, haut): { toile, gauche, haut }, drawn unscaled at that device pixel; null
+  // while the core has no rendition.
+  appareil(scene, id, ratio, gauche, haut) {
+    const cle = `${scene}:${id}:${ratio}:${gauche}:${haut}`;
+    let dessin = this.appareils.get(cle);
+    if (dessin) return dessin;
+    const r = this.liaison.rgbaAppareil(scene, id, ratio, gauche, haut);
+    if (!r) return null;
+    const toile = nouvelleToile(r.pixels.width, r.pixels.height);
+    toile.getContext('2d').putImageData(r.pixels, 0, 0);
+    dessin = { toile, gauche: r.gauche, haut: r.haut };
+    this.appareils.set(cle, dessin);
+    return dessin;
+  }
 }
 
-function nouvelleToile(largeur, hauteur) {
+function nouvelleToile(
+largeur, hauteur) {
   if (typeof OffscreenCanvas === 'function') return new OffscreenCanvas(largeur, hauteur);
   const c = document.createElement('canvas');
   c.width = largeur;

@@ -89,6 +89,18 @@ export class Liaison {
     return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.buffer, p, 4 * l * h), l, h);
   }
 
+  // A layer's rendition as a screen of `ratio` shows it, one pixel per device pixel, for a
+  // layer whose top-left is at map pixel (gauche, haut): { pixels: ImageData, gauche, haut },
+  // the device pixel its top-left goes at; null while the core has no rendition.
+  rgbaAppareil(scene, id, ratio, gauche, haut) {
+    const p = this.m._hy_rgba_appareil(scene, id, ratio, gauche, haut);
+    if (!p) return null;
+    const l = this.m._hy_rgba_largeur();
+    const h = this.m._hy_rgba_hauteur();
+    const pixels = new ImageData(new Uint8ClampedArray(this.m.HEAPU8.subarray(p, p + 4 * l * h)), l, h);
+    return { pixels, gauche: this.m._hy_rgba_gauche(), haut: this.m._hy_rgba_haut() };
+  }
+
   avecRendition(ratio) { return this.m._hy_avec_rendition(ratio) !== 0; }
 
   // Gives the core the GIF bytes of a layer's rendition, which it keeps and decodes.

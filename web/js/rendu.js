@@ -75,12 +75,25 @@ export class Rendu {
 
   image(e) {
     const ctx = this.ctx;
+    // Between 1 and 2 the core draws the rendition for the device, each device pixel from the
+    // logical pixel the pointer reads there; laid on the canvas's own pixels, under the clip.
+    if (this.renditions && this.ratio > 1 && this.ratio < 2) {
+      const d = this.images.appareil(e.scene, e.id, this.ratio, e.left, e.top);
+      if (d) {
+        ctx.save();
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.imageSmoothingEnabled = false;
+        ctx.drawImage(d.toile, d.gauche, d.haut);
+        ctx.restore();
+        return;
+      }
+    }
     const fine = this.renditions ? this.images.source(e.scene, e.id, 2) : null;
     const source = fine ?? this.images.source(e.scene, e.id, 1);
     if (!source) return;
     const echelle = fine ? 2 : 1;
     // A picture keeps its pixels at any ratio, so every overlay stays in register with the
-    // map; a rendition is smoothed where the ratio is not its own, as the desktop draws it.
+    // map; a rendition is smoothed above its own ratio.
     ctx.imageSmoothingEnabled = echelle !== 1;
     ctx.imageSmoothingQuality = 'low';
     // Drawn at the layer's top-left corner and no further than its rectangle.

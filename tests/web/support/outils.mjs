@@ -1,15 +1,17 @@
 // What the tests point at and read, from the core and the pictures it carries: the small
 // programs built with the wasm build, run under node.
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const dossier = process.env.HYDRELLE_OUTILS ?? path.resolve(ici, '../../../build-wasm/tests/web');
 
-function lancer(outil, entree = '') {
+function lancer(outil, entree = '', args = []) {
   try {
-    return execFileSync(process.execPath, ['--no-experimental-fetch', path.join(dossier, `${outil}.js`)], {
+    return execFileSync(process.execPath, ['--no-experimental-fetch', path.join(dossier, `${outil}.js`), ...args], {
       input: entree,
       encoding: 'utf8',
       stdio: ['pipe', 'pipe', 'pipe'],
@@ -66,5 +68,36 @@ export function catalogue() {
       return { index: Number(index), question, bleue: rect(bleue), noms: noms.map(rect) };
     });
   if (rivieres.length !== 37) throw new Error('catalogue_rivieres: not 37 rivers');
+  return rivieres;
+}
+
+// The core's drawing of the blue renditions of rivers `indices` for a screen of `ratio`
+// between 1 and 2: per river its device rectangle, the device pixels drawn at full strength
+// with their colour, and those drawn in part with their premultiplied colour and alpha.
+export function appareilRivieres(ratio, indices) {
+  const dossierTemporaire = mkdtempSync(path.join(os.tmpdir(), 'hydrelle-appareil-'));
+  const fichier = path.join(dossierTemporaire, 'dessins.txt');
+  let texte;
+  try {
+    lancer('appareil_rivieres', '', [String(ratio), fichier, ...indices.map(String)]);
+    texte = readFileSync(fichier, 'utf8');
+  } finally {
+    rmSync(dossierTemporaire, { recursive: true, force: true });
+  }
+  const rivieres = new Map();
+  let courante = null;
+  for (const ligne of texte.trim().split('\n')) {
+    const champs = ligne.split(' ');
+    if (champs[0] === 'riviere') {
+      const [k, left, top, width, height] = champs.slice(1).map(Number);
+      courante = { rect: { left, top, width, height }, pleins: [], partiels: [] };
+      rivieres.set(k, courante);
+    } else {
+      const [x, y, r, g, b, a] = champs.map(Number);
+      if (a === 255) courante.pleins.push({ x, y, couleur: [r, g, b] });
+      else courante.partiels.push({ x, y, couleur: [r, g, b], alpha: a });
+    }
+  }
+  if (rivieres.size !== indices.length) throw new Error(`appareil_rivieres: ${rivieres.size} rivers drawn`);
   return rivieres;
 }
