@@ -205,6 +205,19 @@ bool sameButGlobalColours(std::span<const std::uint8_t> a, std::span<const std::
                                               b.begin() + static_cast<std::ptrdiff_t>(tableEnd));
 }
 
+std::vector<std::uint8_t> withGlobalColoursOf(std::span<const std::uint8_t> image, std::span<const std::uint8_t> couleurs) {
+    if (image.size() < ScreenEnd || couleurs.size() < ScreenEnd) return {};
+    const std::size_t entries = globalEntries(image);
+    const std::size_t tableEnd = ScreenEnd + 3 * entries;
+    if (entries == 0 || (image[10] & 7) != (couleurs[10] & 7) || globalEntries(couleurs) != entries ||
+        image.size() < tableEnd || couleurs.size() < tableEnd)
+        return {};
+    std::vector<std::uint8_t> sortie(image.begin(), image.end());
+    std::copy(couleurs.begin() + ScreenEnd, couleurs.begin() + static_cast<std::ptrdiff_t>(tableEnd),
+              sortie.begin() + ScreenEnd);
+    return sortie;
+}
+
 std::shared_ptr<const Picture> decodeGifLike(std::span<const std::uint8_t> bytes,
                                              std::span<const std::uint8_t> likeBytes,
                                              const std::shared_ptr<const Picture>& like) {

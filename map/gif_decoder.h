@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "map/picture.h"
 
@@ -26,6 +27,10 @@ std::shared_ptr<const Picture> decodeGif(std::span<const std::uint8_t> bytes);
 // Whether two GIFs are byte for byte the same but for the colours of their global colour
 // table: then they decode to the same indices, and differ at most in their palette.
 bool sameButGlobalColours(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
+
+// The GIF `image` in the colours of the global table of `couleurs`: its bytes with that table
+// in place of its own. Empty when either has no global table or the two tables differ in size.
+std::vector<std::uint8_t> withGlobalColoursOf(std::span<const std::uint8_t> image, std::span<const std::uint8_t> couleurs);
 
 // decodeGif for a picture that may be `like` in other colours. When `bytes` and `likeBytes`
 // are the same but for their global colours (and `like` decoded), only the colour tables are

@@ -22,7 +22,10 @@ file(GLOB modules ${page}/js/*.js)
 foreach(f IN LISTS modules)
   list(APPEND a_copier "${f}|js")
 endforeach()
+# A river's red and green renditions are its blue one in other colours: the core makes them
+# from the blue one and the colours of the pictures it carries, so only the blue ones travel.
 file(GLOB renditions ${SOURCE}/assets/pictures/2x/*.gif)
+list(FILTER renditions EXCLUDE REGEX "_[RV]\\.gif$")
 foreach(f IN LISTS renditions)
   list(APPEND a_copier "${f}|pictures/2x")
 endforeach()

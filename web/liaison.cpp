@@ -16,6 +16,7 @@
 #include "game/fenetre_jeu.h"
 #include "map/decodage_partage.h"
 #include "map/echelle.h"
+#include "map/gif_decoder.h"
 #include "map/rendition_appareil.h"
 
 // clang-format off
@@ -49,7 +50,8 @@ public:
         octets_[std::move(nom)] = std::make_unique<std::vector<std::uint8_t>>(std::move(octets));
     }
     std::shared_ptr<const Picture> image(const std::string& nom) {
-        const auto it = octets_.find(nom);
+        auto it = octets_.find(nom);
+        if (it == octets_.end()) it = deduire(nom);
         if (it == octets_.end()) return nullptr;
         auto& image = images_[nom];
         if (!image) image = decodage_(*it->second);
@@ -57,8 +59,21 @@ public:
     }
 
 private:
+    using Octets = std::map<std::string, std::unique_ptr<std::vector<std::uint8_t>>>;
+
+    // The site carries a river's blue rendition only: its red and green ones are the blue one
+    // in the colours of the red and green pictures the module carries, and share its indices.
+    Octets::iterator deduire(const std::string& nom) {
+        if (!nom.ends_with("_R") && !nom.ends_with("_V")) return octets_.end();
+        const auto bleue = octets_.find(nom.substr(0, nom.size() - 2) + "_B");
+        if (bleue == octets_.end()) return octets_.end();
+        std::vector<std::uint8_t> octets = withGlobalColoursOf(*bleue->second, donneesImage(nom));
+        if (octets.empty()) return octets_.end();
+        return octets_.emplace(nom, std::make_unique<std::vector<std::uint8_t>>(std::move(octets))).first;
+    }
+
     // Held apart, so that the spans the decoder keeps stay put.
-    std::map<std::string, std::unique_ptr<std::vector<std::uint8_t>>> octets_;
+    Octets octets_;
     std::map<std::string, std::shared_ptr<const Picture>> images_;
     DecodagePartage decodage_;
 };

@@ -10,6 +10,7 @@
 
 #include "assets/images_embarquees.h"
 #include "game/catalogue.h"
+#include "map/gif_decoder.h"
 
 namespace hydrelle::tests {
 namespace {
@@ -70,6 +71,22 @@ TEST(CarriedPictures, SharedProviderGivesWhatAFullDecodingGives) {
         for (const std::string& name : pictureNames()) EXPECT_EQ(provider(name), given[name]) << name;
         EXPECT_FALSE(provider("Inconnu"));
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The browser's site carries the blue renditions only: a river's red and green ones must be its
+// blue one in the colours of its red and green pictures, byte for byte.
+TEST(CarriedPictures, RedAndGreenRenditionsAreTheBlueOneInTheirPicturesColours) {
+    for (const Riviere& r : catalogue())
+        for (const char* suffix : {"_R", "_V"}) {
+            const std::string nom = std::string(r.radical) + suffix;
+            const auto bleue = donneesRendition2x(std::string(r.radical) + "_B");
+            const auto attendue = donneesRendition2x(nom);
+            ASSERT_FALSE(bleue.empty() || attendue.empty() || donneesImage(nom).empty()) << nom << " is not carried";
+            const std::vector<std::uint8_t> faite = withGlobalColoursOf(bleue, donneesImage(nom));
+            EXPECT_TRUE(std::equal(faite.begin(), faite.end(), attendue.begin(), attendue.end())) << nom;
+        }
+    // A picture without a table of the same size gives nothing.
+    EXPECT_TRUE(withGlobalColoursOf(donneesRendition2x("Seine_B"), donneesIcone()).empty());
 }
 
 TEST(CarriedPictures, IconIsAnIconFile) {

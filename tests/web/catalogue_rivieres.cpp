@@ -1,6 +1,6 @@
-// For the browser tests: the question each river is asked by, the rectangle of its blue
-// overlay and those of its name labels, one river a line:
-// "index<TAB>question<TAB>left top width height<TAB>left top width height[<TAB>...]".
+// For the browser tests: the stem of each river's pictures, the question it is asked by, the
+// rectangle of its blue overlay and those of its name labels, one river a line:
+// "index<TAB>stem<TAB>question<TAB>left top width height<TAB>left top width height[<TAB>...]".
 #include <cstdio>
 #include <string>
 
@@ -10,7 +10,8 @@ using namespace hydrelle;
 
 int main() {
     for (const Riviere& r : catalogue()) {
-        std::printf("%d\t%s\t%d %d %d %d", r.index, std::string(r.question).c_str(), r.bleue.left, r.bleue.top,
+        std::printf("%d\t%s\t%s\t%d %d %d %d", r.index, std::string(r.radical).c_str(), std::string(r.question).c_str(),
+                    r.bleue.left, r.bleue.top,
                     r.bleue.width, r.bleue.height);
         for (int k = 0; k < r.nbEtiquettes; ++k) {
             const Rect& e = r.etiquettes[static_cast<std::size_t>(k)].rect;

@@ -80,6 +80,25 @@ describe('at a ratio of 2', () => {
     assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 37 / 37');
   });
 
+  it('draws an answered river from a green rendition the site does not carry', async () => {
+    await chargerAvecRenditions(s);
+    const { page } = s;
+    await page.click('#Commencer');
+    const { question } = lireAnnonce(await annonce(page));
+    const r = rivieres.find((x) => x.question === question);
+    const p = points.points.get(r.index);
+    await surPixel(page, 2 * p.x, 2 * p.y, ratio);
+    await page.mouse.down();
+    await page.mouse.up();
+    await surPixel(page, 2 * ailleurs.x, 2 * ailleurs.y, ratio);
+    // The core made it from the blue one in the green picture's colours: green exactly where
+    // the rendition is, and nowhere else in its layer (the panel-sized picture, enlarged,
+    // would be green around it too).
+    const nom = r.radical + '_V';
+    const verte = await ecarts(page, await gif(`2x/${nom}`), 2 * r.bleue.left, 2 * r.bleue.top, masquesNoms, Couleurs.vert);
+    assert.equal(verte.n, 0, `${nom}: ${JSON.stringify(verte.premiers)}`);
+  });
+
   it('no console message and no failed request', () => {
     assert.deepEqual(s.messages, []);
     assert.deepEqual(s.echecs, []);

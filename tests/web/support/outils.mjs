@@ -58,14 +58,15 @@ export function pointsRenditions(texteRivieres) {
   return { fins, etiquettes };
 }
 
-// Per river its question, its blue overlay's rectangle and its name labels' rectangles.
+// Per river the stem of its pictures, its question, its blue overlay's rectangle and its name
+// labels' rectangles.
 export function catalogue() {
   const rivieres = lancer('catalogue_rivieres')
     .trim()
     .split('\n')
     .map((ligne) => {
-      const [index, question, bleue, ...noms] = ligne.split('\t');
-      return { index: Number(index), question, bleue: rect(bleue), noms: noms.map(rect) };
+      const [index, radical, question, bleue, ...noms] = ligne.split('\t');
+      return { index: Number(index), radical, question, bleue: rect(bleue), noms: noms.map(rect) };
     });
   if (rivieres.length !== 37) throw new Error('catalogue_rivieres: not 37 rivers');
   return rivieres;

@@ -75,8 +75,8 @@ export async function gif(nom) {
 
 // Device pixels of the canvas from (x, y) on that differ from the GIF decoded by the browser,
 // those inside the masks aside; with the first few of them.
-export async function ecarts(page, gifBase64, x, y, masques = []) {
-  return page.evaluate(async ([b64, x, y, masques]) => {
+export async function ecarts(page, gifBase64, x, y, masques = [], absente = null) {
+  return page.evaluate(async ([b64, x, y, masques, absente]) => {
     const octets = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
     const image = await createImageBitmap(new Blob([octets], { type: 'image/gif' }), {
       colorSpaceConversion: 'none',
@@ -96,14 +96,18 @@ export async function ecarts(page, gifBase64, x, y, masques = []) {
     for (let py = 0; py < image.height; ++py)
       for (let px = 0; px < image.width; ++px) {
         const i = 4 * (py * image.width + px);
-        if (ref[i + 3] === 0 || masque[py * image.width + px]) continue;
-        if (ref[i] !== ecran[i] || ref[i + 1] !== ecran[i + 1] || ref[i + 2] !== ecran[i + 2]) {
+        if (masque[py * image.width + px]) continue;
+        // Where the picture is clear, the screen may show anything but `absente`, if given.
+        const ecart = ref[i + 3] === 0
+          ? absente !== null && ecran[i] === absente[0] && ecran[i + 1] === absente[1] && ecran[i + 2] === absente[2]
+          : ref[i] !== ecran[i] || ref[i + 1] !== ecran[i + 1] || ref[i + 2] !== ecran[i + 2];
+        if (ecart) {
           ++n;
           if (premiers.length < 5) premiers.push([x + px, y + py, [...ref.slice(i, i + 3)], [...ecran.slice(i, i + 3)]]);
         }
       }
     return { n, premiers, largeur: image.width, hauteur: image.height };
-  }, [gifBase64, x, y, masques]);
+  }, [gifBase64, x, y, masques, absente]);
 }
 
 // A rectangle of map pixels grown by `marge` on every side, in device pixels at `ratio`.
