@@ -1,0 +1,103 @@
+// The about panel in the page: its ground and raised edge, its credits green at rest and red
+// under the pointer, their links opened as a page opens links (intercepted here: nothing is
+// opened), and Retour.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { charger, ouvrir } from './support/navigateur.mjs';
+import { catalogue } from './support/outils.mjs';
+import { Couleurs, ecarts, enPixels, gif, pixel } from './support/page.mjs';
+
+const Panneau = { left: 136, top: 224, width: 281, height: 177 };
+const SurfaceNue = { x: 146, y: 384 };
+const Credits = [
+  { nom: 'Quivane', coin: { x: 224, y: 240 }, lien: { href: 'mailto:quivane@example.org', target: '', rel: '' } },
+  { nom: 'Elvarde', coin: { x: 160, y: 304 },
+    lien: { href: 'https://www.soest.hawaii.edu/pwessel/gshhg/', target: '_blank', rel: 'noopener noreferrer' } },
+  { nom: 'Torbanel', coin: { x: 237, y: 344 }, lien: { href: 'mailto:torbanel@example.org', target: '', rel: '' } },
+];
+const masquesNoms = catalogue().flatMap((r) => r.noms.map((n) => enPixels(n, 1, 4)));
+
+const liens = (page) => page.evaluate(() => window.hydrelleEssai.liens);
+
+async function viser(page, p) {
+  await page.mouse.move(p.x + 0.5, p.y + 0.5);
+}
+
+// Each credit looks as its picture of that colour, pixel for pixel.
+async function creditsEn(page, couleurs) {
+  for (const [k, c] of Credits.entries()) {
+    const { n, premiers } = await ecarts(page, await gif(c.nom + couleurs[k]), c.coin.x, c.coin.y);
+    assert.equal(n, 0, `${c.nom} drawn as ${c.nom}${couleurs[k]}: ${JSON.stringify(premiers)}`);
+  }
+}
+
+describe('the about panel', () => {
+  let s;
+  before(async () => {
+    s = await ouvrir();
+  });
+  after(async () => {
+    await s?.fermer();
+  });
+
+  it('shows on the blue ground with a raised edge, its credits green', async () => {
+    await charger(s);
+    const { page } = s;
+    assert.equal(await page.isVisible('#Retour'), false);
+    await page.click('#Apropos');
+    assert.equal(await page.isVisible('#Retour'), true);
+    assert.deepEqual(await pixel(page, SurfaceNue.x, SurfaceNue.y), Couleurs.bleu);
+    const { left: l, top: t, width: w, height: h } = Panneau;
+    const [clair, ombre] = [[255, 255, 255], [159, 159, 159]];
+    for (const [x, y, couleur] of [[l, t + 50, clair], [l + 140, t, clair], [l + w - 1, t + 50, ombre],
+      [l + 140, t + h - 1, ombre], [l + w - 1, t, ombre], [l, t + h - 1, ombre], [l + 1, t + 1, Couleurs.bleu]])
+      assert.deepEqual(await pixel(page, x, y), couleur, `edge pixel ${x}, ${y}`);
+    await creditsEn(page, ['Vert', 'Vert', 'Vert']);
+  });
+
+  it('turns a credit red under the pointer and back to green on the bare panel', async () => {
+    await charger(s);
+    const { page } = s;
+    await page.click('#Apropos');
+    for (const [k, c] of Credits.entries()) {
+      await viser(page, SurfaceNue);
+      await viser(page, { x: c.coin.x + 30, y: c.coin.y + 8 });
+      await creditsEn(page, Credits.map((_, j) => (j === k ? 'Rouge' : 'Vert')));
+    }
+    await viser(page, SurfaceNue);
+    await creditsEn(page, ['Vert', 'Vert', 'Vert']);
+  });
+
+  it('opens each link the way a page does, once for a double click, in no new window', async () => {
+    await charger(s);
+    const { page } = s;
+    await page.click('#Apropos');
+    for (const c of Credits) {
+      const p = { x: c.coin.x + 30, y: c.coin.y + 8 };
+      await viser(page, p);
+      await page.mouse.click(p.x + 0.5, p.y + 0.5);
+      assert.deepEqual(await liens(page), [c.lien], `the link of ${c.nom}`);
+      await page.evaluate(() => window.hydrelleEssai.liens.splice(0));
+      await page.mouse.dblclick(p.x + 0.5, p.y + 0.5);
+      assert.deepEqual(await liens(page), [c.lien], `a double click on ${c.nom} opens its link once`);
+      await page.evaluate(() => window.hydrelleEssai.liens.splice(0));
+    }
+    assert.equal(s.contexte.pages().length, 1);
+  });
+
+  it('hides with Retour, and the map shows again where it lay', async () => {
+    await charger(s);
+    const { page } = s;
+    await page.click('#Apropos');
+    await page.click('#Retour');
+    assert.equal(await page.isVisible('#Retour'), false);
+    const { n, premiers } = await ecarts(page, await gif('Fond'), 0, 0, masquesNoms);
+    assert.equal(n, 0, JSON.stringify(premiers));
+  });
+
+  it('no console message and no failed request', () => {
+    assert.deepEqual(s.messages, []);
+    assert.deepEqual(s.echecs, []);
+  });
+});

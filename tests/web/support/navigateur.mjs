@@ -1,0 +1,92 @@
+// Debian's Chromium, headless, driven by playwright-core, on the site served by the test itself;
+// every page records its console messages and failed requests, which no test allows.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { servir } from '../../../scripts/serveur_web.mjs';
+
+const ici = path.dirname(fileURLToPath(import.meta.url));
+const racine = path.resolve(ici, '../../..');
+
+// Set by ctest; by hand, the wasm build beside the sources.
+export const Site = process.env.HYDRELLE_SITE ?? path.join(racine, 'build-wasm/site');
+const modules = process.env.HYDRELLE_NODE_MODULES ?? path.join(racine, 'build-wasm/tests/web/node_modules');
+const Chromium = process.env.HYDRELLE_CHROMIUM ?? '/usr/bin/chromium';
+
+// npm ci puts the pinned playwright-core in the build folder, not beside these sources.
+const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
+
+const Options = [
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  // Canvas pixels read back as drawn, whatever the machine's display profile.
+  '--force-color-profile=srgb',
+];
+
+// Installed in every page before its own scripts, for the tests' eyes only: the canvas read
+// through a copy (reading it straight many times makes the browser warn), and every link the
+// page opens recorded and kept from opening.
+function outilsDansLaPage() {
+  window.hydrelleEssai = {
+    liens: [],
+    lire(r) {
+      const copie = new OffscreenCanvas(r.width, r.height).getContext('2d', { willReadFrequently: true });
+      copie.drawImage(document.getElementById('carte'), r.left, r.top, r.width, r.height, 0, 0, r.width, r.height);
+      return copie.getImageData(0, 0, r.width, r.height).data;
+    },
+  };
+  document.addEventListener('click', (e) => {
+    const a = e.target instanceof Element ? e.target.closest('a') : null;
+    if (!a) return;
+    e.preventDefault();
+    window.hydrelleEssai.liens.push({ href: a.getAttribute('href'), target: a.target, rel: a.rel });
+  }, true);
+}
+
+// A fresh profile and a server on a free port; `ratio` the device pixel ratio.
+export async function ouvrir({ ratio = 1 } = {}) {
+  const { serveur, adresse } = await servir(Site, 0);
+  const profil = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-chromium-'));
+  const contexte = await chromium.launchPersistentContext(profil, {
+    executablePath: Chromium,
+    headless: true,
+    args: [...Options, ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+    viewport: { width: 800, height: 700 },
+    deviceScaleFactor: ratio,
+  });
+  await contexte.addInitScript(outilsDansLaPage);
+  const messages = [];
+  const echecs = [];
+  contexte.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning') messages.push(`${m.type()}: ${m.text()}`);
+  });
+  contexte.on('weberror', (e) => messages.push(`exception: ${e.error().message}`));
+  contexte.on('requestfailed', (r) => echecs.push(`${r.url()}: ${r.failure()?.errorText}`));
+  contexte.on('response', (r) => {
+    if (r.status() >= 400) echecs.push(`${r.url()}: ${r.status()}`);
+  });
+  const page = contexte.pages()[0] ?? (await contexte.newPage());
+  return {
+    page,
+    contexte,
+    adresse,
+    messages,
+    echecs,
+    async fermer() {
+      await contexte.close();
+      await new Promise((r) => serveur.close(r));
+      await rm(profil, { recursive: true, force: true });
+    },
+  };
+}
+
+// The page loaded, its first frame drawn and the pictures it did without handed over.
+export async function charger(session, chemin = '') {
+  await session.page.goto(session.adresse + chemin);
+  await session.page.waitForFunction(() => performance.getEntriesByName('hydrelle-premiere-image').length > 0);
+}

@@ -1,0 +1,69 @@
+// What the tests point at and read, from the core and the pictures it carries: the small
+// programs built with the wasm build, run under node.
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const ici = path.dirname(fileURLToPath(import.meta.url));
+const dossier = process.env.HYDRELLE_OUTILS ?? path.resolve(ici, '../../../build-wasm/tests/web');
+
+function lancer(outil, entree = '') {
+  try {
+    return execFileSync(process.execPath, ['--no-experimental-fetch', path.join(dossier, `${outil}.js`)], {
+      input: entree,
+      encoding: 'utf8',
+      stdio: ['pipe', 'pipe', 'pipe'],
+    });
+  } catch (e) {
+    // An emscripten program's own source follows its message: the first line says enough.
+    throw new Error(`${outil} failed: ${String(e.stderr ?? e.message).split('\n')[0]}`);
+  }
+}
+
+const rect = (texte) => {
+  const [left, top, width, height] = texte.trim().split(/\s+/).map(Number);
+  return { left, top, width, height };
+};
+
+// Per river a map pixel that lights it and no other; a pixel of the bare map far from every
+// river; the tool's own output, which points_renditions reads.
+export function pointsRivieres() {
+  const texte = lancer('points_rivieres_web');
+  const points = new Map();
+  let ailleurs = null;
+  for (const ligne of texte.trim().split('\n')) {
+    const champs = ligne.split(' ');
+    if (champs[0] === 'ailleurs') ailleurs = { x: Number(champs[1]), y: Number(champs[2]) };
+    else if (/^\d+$/.test(champs[0])) points.set(Number(champs[0]), { x: Number(champs[1]), y: Number(champs[2]) });
+  }
+  if (points.size !== 37 || !ailleurs) throw new Error(`points_rivieres: ${texte}`);
+  return { points, ailleurs, texte };
+}
+
+// Per river the device pixel of its blue rendition nearest its point, at a ratio of 2, and
+// every name label's rectangle.
+export function pointsRenditions(texteRivieres) {
+  const texte = lancer('points_renditions_web', texteRivieres);
+  const fins = new Map();
+  const etiquettes = [];
+  for (const ligne of texte.trim().split('\n')) {
+    const champs = ligne.split(' ');
+    if (champs[0] === 'etiquette') etiquettes.push(rect(champs.slice(1).join(' ')));
+    else fins.set(Number(champs[0]), { x: Number(champs[1]), y: Number(champs[2]) });
+  }
+  if (fins.size !== 37) throw new Error(`points_renditions: ${texte}`);
+  return { fins, etiquettes };
+}
+
+// Per river its question, its blue overlay's rectangle and its name labels' rectangles.
+export function catalogue() {
+  const rivieres = lancer('catalogue_rivieres')
+    .trim()
+    .split('\n')
+    .map((ligne) => {
+      const [index, question, bleue, ...noms] = ligne.split('\t');
+      return { index: Number(index), question, bleue: rect(bleue), noms: noms.map(rect) };
+    });
+  if (rivieres.length !== 37) throw new Error('catalogue_rivieres: not 37 rivers');
+  return rivieres;
+}

@@ -1,0 +1,117 @@
+// Reading the page as a player sees it: the live region's text, the canvas's pixels, and the
+// pictures decoded by the browser itself (not by the core) to compare them with.
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const ici = path.dirname(fileURLToPath(import.meta.url));
+const Images = process.env.HYDRELLE_PICTURES ?? path.resolve(ici, '../../../assets/pictures');
+
+export const Couleurs = {
+  bleu: [0, 0, 255],
+  vert: [0, 255, 0],
+  rouge: [255, 0, 0],
+  jaune: [255, 255, 0],
+  // River lines on the background map.
+  riviereFond: [128, 160, 192],
+};
+
+export async function annonce(page) {
+  return page.textContent('#annonce');
+}
+
+// "Où est la Seine ? Bonnes réponses: 3 / 5" -> the question, the score; either may be absent.
+export function lireAnnonce(texte) {
+  const m = /^(.*?)\s*(?:Bonnes réponses: (\d+) \/ (\d+))?$/.exec(texte);
+  return { question: m[1], score: m[2] === undefined ? null : [Number(m[2]), Number(m[3])] };
+}
+
+// The colour of a device pixel of the canvas.
+export async function pixel(page, x, y) {
+  return page.evaluate(([x, y]) => {
+    const d = window.hydrelleEssai.lire({ left: x, top: y, width: 1, height: 1 });
+    return [d[0], d[1], d[2]];
+  }, [x, y]);
+}
+
+// How many device pixels of a rectangle have exactly this colour.
+export async function compter(page, r, couleur) {
+  return page.evaluate(([r, c]) => {
+    const d = window.hydrelleEssai.lire(r);
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] === c[0] && d[i + 1] === c[1] && d[i + 2] === c[2]) ++n;
+    return n;
+  }, [r, couleur]);
+}
+
+// How many device pixels of a rectangle one channel (0 red, 1 green, 2 blue) outweighs the two
+// others in by half its range: smoothed strokes count as well as pure ones.
+export async function dominants(page, r, canal) {
+  return page.evaluate(([r, k]) => {
+    const d = window.hydrelleEssai.lire(r);
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      const autres = [0, 1, 2].filter((j) => j !== k).map((j) => d[i + j]);
+      if (d[i + k] - Math.max(...autres) >= 128) ++n;
+    }
+    return n;
+  }, [r, canal]);
+}
+
+// How many device pixels of a rectangle are dark: text in black, anti-aliased or not.
+export async function sombres(page, r) {
+  return page.evaluate((r) => {
+    const d = window.hydrelleEssai.lire(r);
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) if (Math.max(d[i], d[i + 1], d[i + 2]) < 96) ++n;
+    return n;
+  }, r);
+}
+
+// The carried picture `nom` (assets/pictures, or its rendition under 2x/) as base64.
+export async function gif(nom) {
+  return (await readFile(path.join(Images, `${nom}.gif`))).toString('base64');
+}
+
+// Device pixels of the canvas from (x, y) on that differ from the GIF decoded by the browser,
+// those inside the masks aside; with the first few of them.
+export async function ecarts(page, gifBase64, x, y, masques = []) {
+  return page.evaluate(async ([b64, x, y, masques]) => {
+    const octets = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([octets], { type: 'image/gif' }), {
+      colorSpaceConversion: 'none',
+      premultiplyAlpha: 'none',
+    });
+    const toile = new OffscreenCanvas(image.width, image.height);
+    const c = toile.getContext('2d');
+    c.drawImage(image, 0, 0);
+    const ref = c.getImageData(0, 0, image.width, image.height).data;
+    const ecran = window.hydrelleEssai.lire({ left: x, top: y, width: image.width, height: image.height });
+    const masque = new Uint8Array(image.width * image.height);
+    for (const m of masques)
+      for (let py = Math.max(m.top - y, 0); py < Math.min(m.top + m.height - y, image.height); ++py)
+        masque.fill(1, py * image.width + Math.max(m.left - x, 0), py * image.width + Math.max(Math.min(m.left + m.width - x, image.width), 0));
+    let n = 0;
+    const premiers = [];
+    for (let py = 0; py < image.height; ++py)
+      for (let px = 0; px < image.width; ++px) {
+        const i = 4 * (py * image.width + px);
+        if (ref[i + 3] === 0 || masque[py * image.width + px]) continue;
+        if (ref[i] !== ecran[i] || ref[i + 1] !== ecran[i + 1] || ref[i + 2] !== ecran[i + 2]) {
+          ++n;
+          if (premiers.length < 5) premiers.push([x + px, y + py, [...ref.slice(i, i + 3)], [...ecran.slice(i, i + 3)]]);
+        }
+      }
+    return { n, premiers, largeur: image.width, hauteur: image.height };
+  }, [gifBase64, x, y, masques]);
+}
+
+// A rectangle of map pixels grown by `marge` on every side, in device pixels at `ratio`.
+export function enPixels(r, ratio = 1, marge = 0) {
+  return {
+    left: Math.floor((r.left - marge) * ratio),
+    top: Math.floor((r.top - marge) * ratio),
+    width: Math.ceil((r.width + 2 * marge) * ratio),
+    height: Math.ceil((r.height + 2 * marge) * ratio),
+  };
+}

@@ -1,0 +1,61 @@
+# Assembles the static site from the page, the module and the project's own files; any web
+# server can then host the folder.
+# cmake -DSOURCE=<repository> -DMODULE=<folder of hydrelle.js and hydrelle.wasm> -DSITE=<folder> -P assembler_site.cmake
+foreach(v SOURCE MODULE SITE)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "assembler_site.cmake: ${v} is not set")
+  endif()
+endforeach()
+
+set(page ${SOURCE}/web)
+set(a_copier
+  "${page}/index.html|."
+  "${page}/style.css|."
+  "${MODULE}/hydrelle.js|."
+  "${MODULE}/hydrelle.wasm|."
+  "${SOURCE}/LICENSE|."
+  "${SOURCE}/packaging/copyright|."
+  "${SOURCE}/assets/fonts/ui/LiberationSans-Regular.ttf|fonts"
+  "${SOURCE}/assets/fonts/ui/LiberationSans-Bold.ttf|fonts"
+  "${SOURCE}/assets/fonts/ui/LICENSE|fonts")
+file(GLOB modules ${page}/js/*.js)
+foreach(f IN LISTS modules)
+  list(APPEND a_copier "${f}|js")
+endforeach()
+file(GLOB renditions ${SOURCE}/assets/pictures/2x/*.gif)
+foreach(f IN LISTS renditions)
+  list(APPEND a_copier "${f}|pictures/2x")
+endforeach()
+
+# Made afresh, so that nothing removed from the sources stays behind.
+file(REMOVE_RECURSE ${SITE})
+foreach(entree IN LISTS a_copier)
+  string(REPLACE "|" ";" entree "${entree}")
+  list(GET entree 0 fichier)
+  list(GET entree 1 dossier)
+  if(NOT EXISTS ${fichier})
+    message(FATAL_ERROR "assembler_site.cmake: ${fichier} is missing")
+  endif()
+  file(COPY ${fichier} DESTINATION ${SITE}/${dossier})
+endforeach()
+
+# The page fetches the renditions by name: the list it may ask for.
+set(noms "")
+foreach(f IN LISTS renditions)
+  get_filename_component(nom ${f} NAME_WE)
+  list(APPEND noms "\"${nom}\"")
+endforeach()
+list(SORT noms)
+list(JOIN noms "," noms)
+file(WRITE ${SITE}/pictures/2x/liste.json "[${noms}]\n")
+
+# The program's icons, drawn for each size; the 32-pixel one the window shows as the favicon.
+file(MAKE_DIRECTORY ${SITE}/icons)
+file(GLOB tailles LIST_DIRECTORIES true RELATIVE ${SOURCE}/assets/icon/hicolor ${SOURCE}/assets/icon/hicolor/*)
+foreach(taille IN LISTS tailles)
+  file(GLOB png ${SOURCE}/assets/icon/hicolor/${taille}/apps/*.png)
+  if(png)
+    file(COPY_FILE ${png} ${SITE}/icons/${taille}.png)
+  endif()
+endforeach()
+file(COPY_FILE ${SOURCE}/assets/icon/hydrelle.ico ${SITE}/favicon.ico)

@@ -1,0 +1,106 @@
+// The binding as the page calls it: the core's exported functions, with their strings and
+// tables read out of the module's memory. Nothing here decides anything of the game.
+import creerModule from '../hydrelle.js';
+
+// An item of the draw list: twelve 32-bit fields.
+const TailleElement = 12;
+export const Genre = Object.freeze({ Image: 0, Etiquette: 1, FondPanneau: 2, Bouton: 3 });
+export const SceneCarte = 0;
+export const ScenePanneau = 1;
+
+const utf8 = new TextDecoder();
+const versUtf8 = new TextEncoder();
+
+export class Liaison {
+  constructor(module) {
+    this.m = module;
+  }
+
+  // `hote` holds the functions the core calls back: mesurer and ouvrirLien.
+  static async charger(hote) {
+    return new Liaison(await creerModule({ hote }));
+  }
+
+  creer() { this.m._hy_creer(); }
+  // Hands over the pictures the first frame did without; absent from older bindings.
+  completer() { this.m._hy_completer?.(); }
+
+  bouger(x, y, ratio) { this.m._hy_bouger(x, y, ratio); }
+  presser(x, y, ratio, doubleClic) { this.m._hy_presser(x, y, ratio, doubleClic ? 1 : 0); }
+  relacher(x, y, ratio) { this.m._hy_relacher(x, y, ratio); }
+
+  commencer() { this.m._hy_commencer(); }
+  apropos() { this.m._hy_apropos(); }
+  retour() { this.m._hy_retour(); }
+
+  legendeCommencer() { return this.chaine(this.m._hy_legende_commencer()); }
+  panneauVisible() { return this.m._hy_panneau_visible() !== 0; }
+  annonce() { return this.chaine(this.m._hy_annonce()); }
+  nom(scene, id) { return this.chaine(this.m._hy_nom(scene, id)); }
+  texte(scene, id) { return this.chaine(this.m._hy_texte(scene, id)); }
+
+  // The rectangles to repaint since the last call, in map pixels; empty when there are none.
+  sales() {
+    if (this.m._hy_repeindre() === 0) return [];
+    const t = this.table(this.m._hy_sales(), 4);
+    const rects = [];
+    for (let i = 0; i < t[0]; ++i) {
+      const k = 1 + 4 * i;
+      rects.push({ left: t[k], top: t[k + 1], width: t[k + 2], height: t[k + 3] });
+    }
+    return rects;
+  }
+
+  // Everything shown, lowest first.
+  affichage() {
+    const t = this.table(this.m._hy_affichage(), TailleElement);
+    const elements = [];
+    for (let i = 0; i < t[0]; ++i) {
+      const k = 1 + TailleElement * i;
+      elements.push({
+        kind: t[k], scene: t[k + 1], id: t[k + 2],
+        left: t[k + 3], top: t[k + 4], width: t[k + 5], height: t[k + 6],
+        couleur: t[k + 7] >>> 0, transparent: t[k + 8] !== 0,
+        hauteurPolice: t[k + 9], gras: t[k + 10] !== 0, couleurPolice: t[k + 11] >>> 0,
+      });
+    }
+    return elements;
+  }
+
+  // A picture layer's pixels at scale 1 or 2 as ImageData, copied out; null when there are none.
+  rgba(scene, id, echelle) {
+    const p = this.m._hy_rgba(scene, id, echelle);
+    if (!p) return null;
+    const l = this.m._hy_rgba_largeur();
+    const h = this.m._hy_rgba_hauteur();
+    return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.subarray(p, p + 4 * l * h)), l, h);
+  }
+
+  avecRendition(ratio) { return this.m._hy_avec_rendition(ratio) !== 0; }
+
+  // Gives the core the GIF bytes of a layer's rendition, which it keeps and decodes.
+  donnerRendition(nom, octets) {
+    const p = this.m._hy_tampon(octets.length);
+    this.m.HEAPU8.set(octets, p);
+    const n = versUtf8.encode(nom + '\0');
+    const pn = this.m._malloc(n.length);
+    this.m.HEAPU8.set(n, pn);
+    this.m._hy_donner_rendition(pn, p, octets.length);
+    this.m._free(pn);
+  }
+
+  // The memory may grow and move at any call: views are taken afresh each time.
+  table(p, taille) {
+    const h = this.m.HEAP32;
+    const debut = p >> 2;
+    return h.subarray(debut, debut + 1 + h[debut] * taille);
+  }
+
+  chaine(p) {
+    if (!p) return '';
+    const h = this.m.HEAPU8;
+    let fin = p;
+    while (h[fin] !== 0) ++fin;
+    return utf8.decode(h.subarray(p, fin));
+  }
+}

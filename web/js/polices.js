@@ -1,0 +1,47 @@
+// The two Liberation Sans faces the desktop carries, served as they are and loaded before the
+// core measures its first label; the font of a label and its ascent.
+//
+// The family takes a name of its own, so that a Liberation Sans installed on the machine can
+// never stand in for the files the site serves.
+export const Famille = 'Hydrelle Liberation Sans';
+
+const Faces = [
+  { fichier: 'fonts/LiberationSans-Regular.ttf', weight: '400' },
+  { fichier: 'fonts/LiberationSans-Bold.ttf', weight: '700' },
+];
+
+export async function chargerPolices() {
+  await Promise.all(Faces.map(async ({ fichier, weight }) => {
+    const face = new FontFace(Famille, `url(${fichier})`, { weight, style: 'normal' });
+    document.fonts.add(await face.load());
+  }));
+}
+
+// The canvas font of a label: its character height in pixels, bold or not.
+export function police(hauteurPx, gras) {
+  return `${gras ? 'bold ' : ''}${hauteurPx}px "${Famille}"`;
+}
+
+const contexte = document.createElement('canvas').getContext('2d');
+const lignes = new Map();
+
+// The ascent and descent of a font, in whole pixels as the desktop rounds them.
+export function ligne(hauteurPx, gras) {
+  const f = police(hauteurPx, gras);
+  let l = lignes.get(f);
+  if (!l) {
+    contexte.font = f;
+    const m = contexte.measureText('');
+    l = { ascent: Math.round(m.fontBoundingBoxAscent), descent: Math.round(m.fontBoundingBoxDescent) };
+    lignes.set(f, l);
+  }
+  return l;
+}
+
+// One line of text: [width, height], the height the font's line (ascent and descent).
+export function mesurer(hauteurPx, gras, texte) {
+  const { ascent, descent } = ligne(hauteurPx, gras);
+  contexte.font = police(hauteurPx, gras);
+  // Advances are not hinted here: rounded up, a label never cuts its last letter.
+  return [Math.ceil(contexte.measureText(texte).width), ascent + descent];
+}

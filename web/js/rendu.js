@@ -1,0 +1,137 @@
+// Paints the binding's draw list on the canvas, lowest first, inside the rectangles to repaint:
+// pictures unscaled (or their renditions on finer screens), labels, the about panel's ground.
+import { Genre, ScenePanneau } from './liaison.js';
+import { ligne, police } from './polices.js';
+
+export const LargeurCarte = 582;
+export const HauteurCarte = 604;
+export const ToutLePanneau = Object.freeze({ left: 0, top: 0, width: LargeurCarte, height: HauteurCarte });
+
+// The raised edge of a panel in the desktop's default style: light top and left, shadow right
+// and bottom.
+const BordClair = '#ffffff';
+const BordOmbre = '#9f9f9f';
+
+export function couleurCss(c) {
+  const rgb = ((c & 0xff) << 16) | (c & 0xff00) | ((c >>> 16) & 0xff);
+  return `#${rgb.toString(16).padStart(6, '0')}`;
+}
+
+function touche(a, b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+export class Rendu {
+  constructor(canvas, liaison, images) {
+    this.canvas = canvas;
+    this.liaison = liaison;
+    this.images = images;
+    // The map covers the whole canvas: nothing shows through it.
+    this.ctx = canvas.getContext('2d', { alpha: false });
+    this.ratio = 1;
+    this.renditions = false;
+  }
+
+  // Device pixels per map pixel, and whether the renditions are drawn at that ratio.
+  dimensionner(ratio, renditions) {
+    this.ratio = ratio;
+    this.renditions = renditions;
+    this.canvas.width = Math.round(LargeurCarte * ratio);
+    this.canvas.height = Math.round(HauteurCarte * ratio);
+  }
+
+  // The whole device pixels that show the map rectangle r, as a map rectangle: a repaint
+  // covers each of them whole, so nothing half painted is left at its border.
+  enPixels(r) {
+    const k = this.ratio;
+    const x0 = Math.floor(r.left * k);
+    const y0 = Math.floor(r.top * k);
+    const x1 = Math.ceil((r.left + r.width) * k);
+    const y1 = Math.ceil((r.top + r.height) * k);
+    return { left: x0 / k, top: y0 / k, width: (x1 - x0) / k, height: (y1 - y0) / k };
+  }
+
+  peindre(elements, sales) {
+    if (sales.length === 0) return;
+    const ctx = this.ctx;
+    const zones = sales.map((r) => this.enPixels(r));
+    ctx.save();
+    ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+    ctx.beginPath();
+    for (const z of zones) ctx.rect(z.left, z.top, z.width, z.height);
+    ctx.clip();
+    let panneau = null;
+    for (const e of elements) {
+      if (panneau && e.scene !== ScenePanneau) panneau = this.finirPanneau(panneau);
+      // The buttons are the page's own <button> elements.
+      if (e.kind === Genre.Bouton || !zones.some((z) => touche(z, e))) continue;
+      if (e.kind === Genre.FondPanneau) panneau = this.commencerPanneau(e);
+      else if (e.kind === Genre.Image) this.image(e);
+      else if (e.kind === Genre.Etiquette) this.etiquette(e);
+    }
+    if (panneau) this.finirPanneau(panneau);
+    ctx.restore();
+  }
+
+  image(e) {
+    const ctx = this.ctx;
+    const fine = this.renditions ? this.images.source(e.scene, e.id, 2) : null;
+    const source = fine ?? this.images.source(e.scene, e.id, 1);
+    if (!source) return;
+    const echelle = fine ? 2 : 1;
+    // A picture keeps its pixels at any ratio, so every overlay stays in register with the
+    // map; a rendition is smoothed where the ratio is not its own, as the desktop draws it.
+    ctx.imageSmoothingEnabled = echelle !== 1;
+    ctx.imageSmoothingQuality = 'low';
+    // Drawn at the layer's top-left corner and no further than its rectangle.
+    const l = Math.min(source.width, e.width * echelle);
+    const h = Math.min(source.height, e.height * echelle);
+    ctx.drawImage(source, 0, 0, l, h, e.left, e.top, l / echelle, h / echelle);
+  }
+
+  etiquette(e) {
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(e.left, e.top, e.width, e.height);
+    ctx.clip();
+    if (!e.transparent) {
+      ctx.fillStyle = couleurCss(e.couleur);
+      ctx.fillRect(e.left, e.top, e.width, e.height);
+    }
+    // One line from the top-left corner: the baseline lies one ascent below the top.
+    ctx.font = police(e.hauteurPolice, e.gras);
+    ctx.fillStyle = couleurCss(e.couleurPolice);
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+    ctx.fillText(this.liaison.texte(e.scene, e.id), e.left, e.top + ligne(e.hauteurPolice, e.gras).ascent);
+    ctx.restore();
+  }
+
+  // The panel's ground fills every repainted part of it; its layers are clipped to it.
+  commencerPanneau(e) {
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(e.left, e.top, e.width, e.height);
+    ctx.clip();
+    ctx.fillStyle = couleurCss(e.couleur);
+    ctx.fillRect(e.left, e.top, e.width, e.height);
+    return e;
+  }
+
+  // Its edge, one pixel wide, over its layers; the shadow takes the top-right and
+  // bottom-left corners.
+  finirPanneau(e) {
+    const ctx = this.ctx;
+    const { left: l, top: t, width: w, height: h } = e;
+    ctx.fillStyle = BordClair;
+    ctx.fillRect(l, t, w - 1, 1);
+    ctx.fillRect(l, t, 1, h - 1);
+    ctx.fillStyle = BordOmbre;
+    ctx.fillRect(l + w - 1, t, 1, h);
+    ctx.fillRect(l, t + h - 1, w, 1);
+    ctx.restore();
+    return null;
+  }
+}
