@@ -130,8 +130,8 @@ TEST_F(Fenetre, HidingThePanelEndsItsGrab) {
 }
 
 TEST_F(Fenetre, RepaintsCoverThePanelInTheMapsCoordinatesOnlyWhileItShows) {
-    const Rect& r = PanneauApropos::RectPanneau;
-    const auto dansLePanneau = [&](const std::vector<Rect>& marques) {
+    const Rect r = PanneauApropos::RectPanneau;
+    const auto dansLePanneau = [r](const std::vector<Rect>& marques) {
         for (const Rect& m : marques)
             if (m.left < r.left || m.top < r.top || m.left + m.width > r.left + r.width ||
                 m.top + m.height > r.top + r.height)

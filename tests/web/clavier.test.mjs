@@ -50,6 +50,11 @@ describe('the buttons and the keyboard', () => {
     ]) {
       await page.keyboard.press(touche);
       assert.equal(await page.textContent('#Commencer'), legende, `after ${touche}`);
+      // Written in the carried face, the longest caption fits its button as on the desktop.
+      assert.ok(await page.evaluate(() => {
+        const b = document.getElementById('Commencer');
+        return b.scrollWidth <= b.clientWidth;
+      }), `"${legende}" fits its button`);
       assert.equal((await annonce(page)).startsWith('Où'), enJeu, `a question after ${touche}`);
     }
   });

@@ -21,16 +21,16 @@ const annonce = new Annonce(document.getElementById('annonce'), liaison);
 const renditions = new Renditions(liaison);
 let toutRepeindre = true;
 
-// After every event: what the core marked is repainted, the buttons and the live region follow.
+// After every event: what the core marked is repainted, and the buttons and the live region
+// follow; nothing changes on screen or in the page's text without a mark.
 function apres() {
   const sales = toutRepeindre ? [ToutLePanneau] : liaison.sales();
   if (toutRepeindre) liaison.sales();
   toutRepeindre = false;
-  if (sales.length > 0) {
-    const elements = liaison.affichage();
-    rendu.peindre(elements, sales);
-    boutons.placer(elements);
-  }
+  if (sales.length === 0) return;
+  const elements = liaison.affichage();
+  rendu.peindre(elements, sales);
+  boutons.placer(elements);
   boutons.legender();
   annonce.actualiser();
 }
