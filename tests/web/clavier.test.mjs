@@ -26,6 +26,16 @@ describe('the buttons and the keyboard', () => {
   it('are buttons with the window captions and places, the focus on Commencer', async () => {
     await charger(s);
     const { page } = s;
+    // The page itself: French, captioned as the window, with the program's icon; its text
+    // said as it changes.
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
+    assert.equal(await page.title(), 'RIVALINE');
+    const icone = await page.evaluate(async () => {
+      const r = await fetch(document.querySelector('link[rel="icon"][sizes="32x32"]').href);
+      return [r.status, r.headers.get('content-type')];
+    });
+    assert.deepEqual(icone, [200, 'image/png']);
+    assert.equal(await page.getAttribute('#annonce', 'aria-live'), 'polite');
     assert.equal(await focus(page), 'Commencer');
     for (const [id, legende, place] of [
       ['Commencer', 'Commencer', [24, 16, 81, 25]],

@@ -5,7 +5,6 @@ import creerModule from '../hydrelle.js';
 // An item of the draw list: twelve 32-bit fields.
 const TailleElement = 12;
 export const Genre = Object.freeze({ Image: 0, Etiquette: 1, FondPanneau: 2, Bouton: 3 });
-export const SceneCarte = 0;
 export const ScenePanneau = 1;
 
 const utf8 = new TextDecoder();
@@ -22,8 +21,8 @@ export class Liaison {
   }
 
   creer() { this.m._hy_creer(); }
-  // Hands over the pictures the first frame did without; absent from older bindings.
-  completer() { this.m._hy_completer?.(); }
+  // Hands over the pictures the first frame did without.
+  completer() { this.m._hy_completer(); }
 
   bouger(x, y, ratio) { this.m._hy_bouger(x, y, ratio); }
   presser(x, y, ratio, doubleClic) { this.m._hy_presser(x, y, ratio, doubleClic ? 1 : 0); }

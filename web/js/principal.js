@@ -22,13 +22,14 @@ const images = new Images(liaison);
 const rendu = new Rendu(canvas, liaison, images);
 const annonce = new Annonce(document.getElementById('annonce'), liaison);
 const renditions = new Renditions(liaison);
+const boutons = new Boutons(liaison, apres);
 let toutRepeindre = true;
 
 // After every event: what the core marked is repainted, and the buttons and the live region
 // follow; nothing changes on screen or in the page's text without a mark.
 function apres() {
-  const sales = toutRepeindre ? [ToutLePanneau] : liaison.sales();
-  if (toutRepeindre) liaison.sales();
+  const marquees = liaison.sales();
+  const sales = toutRepeindre ? [ToutLePanneau] : marquees;
   toutRepeindre = false;
   if (sales.length === 0) return;
   const elements = liaison.affichage();
@@ -37,7 +38,6 @@ function apres() {
   boutons.legender();
   annonce.actualiser();
 }
-const boutons = new Boutons(liaison, apres);
 
 // Repaints everything at the next frame; several calls before it make one repaint.
 let demande = null;
