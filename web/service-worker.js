@@ -51,8 +51,8 @@ async function buildDe(id) {
 }
 
 // Forgets the pages closed since, and the builds no open page and no new load needs. A page
-// whose load is under way is not listed yet and loses its record: it is then served from this
-// worker's own build, which is the build it was loaded from.
+// whose load is under way is not listed yet and loses its record: it is then served from the
+// build of the worker in place, the one that loaded it unless yet another build took over since.
 async function nettoyer() {
   const ouvertes = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map((c) => c.id));
   const pages = await caches.open(CachePages);
