@@ -7,6 +7,7 @@
 
 #include "assets/images_embarquees.h"
 #include "game/plateau.h"
+#include "map/portee.h"
 #include "map/survol.h"
 
 namespace hydrelle {
@@ -158,6 +159,17 @@ void BM_SweepWholePanelThroughRouting(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * PanelWidth * PanelHeight);
 }
 BENCHMARK(BM_SweepWholePanelThroughRouting)->Unit(benchmark::kMillisecond);
+
+// A finger's search for the nearest river, at the desktop's scale (first arg 100) and a phone's
+// (62), from the land point of the cases above (second arg 0) and from the river pixel (1).
+void BM_FingerSearch(benchmark::State& state) {
+    if (!ready(state)) return;
+    Map& m = *map();
+    const double portee = PorteeDoigtCss * 100 / static_cast<double>(state.range(0));
+    const Point p = state.range(1) != 0 ? m.riverPixel : m.land;
+    for (auto _ : state) benchmark::DoNotOptimize(pointAtteint(m.scene(), m.table(), m.etat(), p, portee));
+}
+BENCHMARK(BM_FingerSearch)->ArgsProduct({{100, 62}, {0, 1}});
 
 }  // namespace
 }  // namespace hydrelle

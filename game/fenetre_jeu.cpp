@@ -39,7 +39,10 @@ void FenetreJeu::AproposClick() {
 // A hidden panel holds the pointer no longer, as a toolkit ends the grab of a widget it hides,
 // and a press held inside it ends there with no click.
 void FenetreJeu::RetourClick() {
-    if (tenue_ == Surface::Panneau) tenue_ = Surface::Aucune;
+    if (tenue_ == Surface::Panneau) {
+        tenue_ = Surface::Aucune;
+        touche_ = false;
+    }
     apropos_.pointerCancel();
     plateau_.scene().setWindowedVisible(plateau_.Panel2(), false);
 }
@@ -88,6 +91,72 @@ void FenetreJeu::pointerRelease(Point p) {
         apropos_.pointerRelease(dansPanneau(p));
     else
         plateau_.scene().pointerRelease(p);
+}
+
+void FenetreJeu::toucher(Point p, double echelleCss) {
+    completer();
+    if (tenue_ != Surface::Aucune) return;
+    portee_ = PorteeDoigtCss / (echelleCss > 0 ? echelleCss : 1.0);
+    tenue_ = sous(p);
+    touche_ = true;
+    if (tenue_ == Surface::Panneau) {
+        // A fingertip has not hovered the credit before: the move a mouse would have made first.
+        apropos_.pointerMove(dansPanneau(p));
+        apropos_.pointerPress(dansPanneau(p));
+    } else {
+        atteindre(p);
+    }
+}
+
+void FenetreJeu::glisser(Point p) {
+    if (!touche_) return;
+    if (tenue_ == Surface::Panneau)
+        apropos_.pointerMove(dansPanneau(p));
+    else
+        atteindre(p);
+}
+
+void FenetreJeu::lever(Point p) {
+    if (!touche_) return;
+    const Surface s = tenue_;
+    tenue_ = Surface::Aucune;
+    touche_ = false;
+    if (s == Surface::Panneau) {
+        apropos_.pointerRelease(dansPanneau(p));
+        return;
+    }
+    // A click where the river lit: its blue overlay, raised as it lit, takes it and answers.
+    if (const auto atteint = atteindre(p)) {
+        plateau_.scene().pointerPress(atteint->point);
+        plateau_.scene().pointerRelease(atteint->point);
+    }
+    eteindre();
+}
+
+void FenetreJeu::annuler() {
+    if (!touche_) return;
+    const Surface s = tenue_;
+    tenue_ = Surface::Aucune;
+    touche_ = false;
+    // Released off every credit: the grab ends without a click.
+    if (s == Surface::Panneau)
+        apropos_.pointerRelease({-1, -1});
+    else
+        eteindre();
+}
+
+std::optional<PointAtteint> FenetreJeu::atteindre(Point p) {
+    const auto atteint = pointAtteint(plateau_.scene(), plateau_.table(), plateau_.quiz().etat(), p, portee_);
+    if (atteint)
+        plateau_.scene().pointerMove(atteint->point);
+    else
+        eteindre();
+    return atteint;
+}
+
+void FenetreJeu::eteindre() {
+    for (int i = 1; i <= plateau_.quiz().etat().NbRivieres; ++i)
+        plateau_.scene().setVisible(plateau_.table()[i + slot::Bleue], false);
 }
 
 std::vector<Rect> FenetreJeu::takeDirty() {

@@ -4,11 +4,13 @@
 // tests drive it headless.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/panneau_apropos.h"
 #include "game/plateau.h"
+#include "map/portee.h"
 
 namespace hydrelle {
 
@@ -47,6 +49,18 @@ public:
     void pointerPress(Point p, bool doubleClic = false);
     void pointerRelease(Point p);
 
+    // A finger or a pen in contact, in the map's coordinates; `echelleCss` is how many of the
+    // page's CSS pixels one map pixel takes, which turns the finger's reach into map pixels.
+    // On the map, while it touches, the river within reach lights as a pointer move there would
+    // light it, and lifting answers that river, then puts the light out: the finger has left.
+    // On the about panel it acts as the mouse's button: a tap on a credit is a click. The
+    // surface touched keeps the contact until it ends, as a pressed button's grab does.
+    void toucher(Point p, double echelleCss);
+    void glisser(Point p);
+    void lever(Point p);
+    // The system took the contact over (a gesture, a call): nothing answered, no link opened.
+    void annuler();
+
     // Rectangles to repaint since the last take, in the map's coordinates, both scenes.
     std::vector<Rect> takeDirty();
 
@@ -58,6 +72,9 @@ private:
     Surface sous(Point p) const;
     static Point dansPanneau(Point p);
     void donnerImages(bool seulementVisibles);
+    // Lights the river within the finger's reach of p, or puts the light out.
+    std::optional<PointAtteint> atteindre(Point p);
+    void eteindre();
 
     FournisseurImages images_;
     // Built before the board, as the window builds them.
@@ -65,6 +82,8 @@ private:
     Plateau plateau_;
     bool complete_ = false;
     Surface tenue_ = Surface::Aucune;
+    bool touche_ = false;  // the surface held is held by a finger or a pen
+    double portee_ = PorteeDoigtCss;  // in map pixels
 };
 
 }  // namespace hydrelle

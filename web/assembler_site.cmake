@@ -11,6 +11,8 @@ set(page ${SOURCE}/web)
 set(a_copier
   "${page}/index.html|."
   "${page}/style.css|."
+  "${page}/manifest.webmanifest|."
+  "${page}/petits-ecrans.css|."
   "${MODULE}/hydrelle.js|."
   "${MODULE}/hydrelle.wasm|."
   "${SOURCE}/LICENSE|."
@@ -62,3 +64,6 @@ foreach(taille IN LISTS tailles)
   endif()
 endforeach()
 file(COPY_FILE ${SOURCE}/assets/icon/hydrelle.ico ${SITE}/favicon.ico)
+# The icons an installed app is shown with, drawn for the manifest.
+file(GLOB icones_web ${SOURCE}/assets/icon/web/*.png)
+file(COPY ${icones_web} DESTINATION ${SITE}/icons)

@@ -170,6 +170,16 @@ EMSCRIPTEN_KEEPALIVE void hy_relacher(double x, double y, double ratio) {
     fenetre().pointerRelease(pixel(x, y, ratio));
 }
 
+EMSCRIPTEN_KEEPALIVE void hy_toucher(double x, double y, double ratio, double echelleCss) {
+    fenetre().toucher(pixel(x, y, ratio), echelleCss);
+}
+
+EMSCRIPTEN_KEEPALIVE void hy_glisser(double x, double y, double ratio) { fenetre().glisser(pixel(x, y, ratio)); }
+
+EMSCRIPTEN_KEEPALIVE void hy_lever(double x, double y, double ratio) { fenetre().lever(pixel(x, y, ratio)); }
+
+EMSCRIPTEN_KEEPALIVE void hy_annuler(void) { fenetre().annuler(); }
+
 EMSCRIPTEN_KEEPALIVE void hy_commencer(void) { fenetre().CommencerClick(); }
 EMSCRIPTEN_KEEPALIVE void hy_apropos(void) { fenetre().AproposClick(); }
 EMSCRIPTEN_KEEPALIVE void hy_retour(void) { fenetre().RetourClick(); }

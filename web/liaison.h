@@ -28,6 +28,15 @@ void hy_bouger(double x, double y, double ratio);
 void hy_presser(double x, double y, double ratio, int doubleClic);
 void hy_relacher(double x, double y, double ratio);
 
+// A finger or a pen in contact (the mouse keeps the three functions above), with the page's
+// CSS pixels per logical pixel, which sets how far the finger reaches. While it touches, the
+// river nearest it within reach lights; lifting answers that river. A tap on a credit of the
+// about panel is a click. hy_annuler: the browser took the contact over (pointercancel).
+void hy_toucher(double x, double y, double ratio, double echelleCss);
+void hy_glisser(double x, double y, double ratio);
+void hy_lever(double x, double y, double ratio);
+void hy_annuler(void);
+
 // The three buttons, clicked (a mouse click, Space or Enter on the focused button).
 void hy_commencer(void);
 void hy_apropos(void);

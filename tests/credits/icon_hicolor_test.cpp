@@ -1,12 +1,15 @@
-// The desktop's icons drawn from a small outline: fitted inside the icon, bands west to east,
-// rivers only from 48 pixels on and never beyond the land.
+// The desktop's and the web app's icons drawn from a small outline: fitted inside the icon,
+// bands west to east, rivers only from 48 pixels on and never beyond the land; the maskable one
+// opaque, with the land inside the circle every launcher's shape keeps.
 #include "icone_hicolor.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace hydrelle::tests {
 namespace {
@@ -32,7 +35,9 @@ Pixel pixel(const ImageRgba& image, int x, int y) {
 constexpr Pixel Bleu{0, 85, 164, 255}, Blanc{255, 255, 255, 255}, Rouge{239, 65, 53, 255};
 
 TEST(IconeHicolor, EachSizeFitsShowsTheBandsAndTheRiversOnlyWhereTheyRead) {
-    for (const int n : TaillesHicolor) {
+    std::vector<int> tailles(TaillesHicolor.begin(), TaillesHicolor.end());
+    tailles.insert(tailles.end(), TaillesWeb.begin(), TaillesWeb.end());
+    for (const int n : tailles) {
         SCOPED_TRACE("size " + std::to_string(n));
         const ImageRgba image = dessinerIconeHicolor(dessin(), n);
         ASSERT_EQ(image.taille, n);
@@ -74,9 +79,42 @@ TEST(IconeHicolor, EachSizeFitsShowsTheBandsAndTheRiversOnlyWhereTheyRead) {
     }
 }
 
+// Cut to any shape that keeps the safe circle, the icon loses only sea: opaque everywhere,
+// nothing but the sea outside the circle, and the whole land with its bands inside.
+TEST(IconeHicolor, TheMaskableIconKeepsTheLandInsideTheSafeCircle) {
+    constexpr Pixel Mer{166, 202, 240, 255};
+    for (const int n : TaillesWeb) {
+        SCOPED_TRACE("size " + std::to_string(n));
+        // A square land reaches into the corners of its frame, where a circle cuts first.
+        DessinFrance carre;
+        carre.continent = {{200, 300}, {300, 300}, {300, 400}, {200, 400}};
+        const ImageRgba image = dessinerIconeMasquable(carre, n);
+        ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 4);
+        int dehors = 0;
+        std::vector<Pixel> bandes;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const Pixel p = pixel(image, x, y);
+                ASSERT_EQ(p[3], 255) << "at " << x << ", " << y;
+                const double dx = x + 0.5 - n / 2.0, dy = y + 0.5 - n / 2.0;
+                if (std::sqrt(dx * dx + dy * dy) > RayonZoneSure * n) {
+                    ++dehors;
+                    ASSERT_EQ(p, Mer) << "at " << x << ", " << y;
+                }
+            }
+        EXPECT_GT(dehors, 0);
+        for (int x = 0; x < n; ++x) {
+            const Pixel p = pixel(image, x, n / 2 - n / 16);
+            if ((p == Bleu || p == Blanc || p == Rouge) && (bandes.empty() || bandes.back() != p)) bandes.push_back(p);
+        }
+        EXPECT_EQ(bandes, (std::vector<Pixel>{Bleu, Blanc, Rouge}));
+    }
+}
+
 TEST(IconeHicolor, RefusesSizesOutOfRange) {
     EXPECT_THROW(dessinerIconeHicolor(dessin(), 7), std::invalid_argument);
     EXPECT_THROW(dessinerIconeHicolor(dessin(), 1025), std::invalid_argument);
+    EXPECT_THROW(dessinerIconeMasquable(dessin(), 1025), std::invalid_argument);
 }
 
 }  // namespace

@@ -93,6 +93,34 @@ TEST_F(Fenetre, APressedSurfaceKeepsThePointerUntilTheRelease) {
     EXPECT_EQ(ouverts.size(), 1u);
 }
 
+// A finger on the panel acts as the mouse's button: a tap on a credit opens its link; slid off
+// the credit, cancelled, or come from the map, it opens nothing.
+TEST_F(Fenetre, ATapOnACreditIsAClick) {
+    fenetre->AproposClick();
+    fenetre->toucher(panneau(SurQuivane), 0.62);
+    EXPECT_EQ(vuSurPanneau(SurQuivane), "QuivaneRouge") << "the credit touched turns red";
+    fenetre->lever(panneau(SurQuivane));
+    EXPECT_EQ(ouverts.size(), 1u);
+
+    fenetre->toucher(panneau(SurQuivane), 0.62);
+    fenetre->glisser(panneau(PanneauNu));
+    fenetre->lever(panneau(PanneauNu));
+    fenetre->toucher(panneau(SurQuivane), 0.62);
+    fenetre->annuler();
+    fenetre->lever(panneau(SurQuivane));
+    EXPECT_EQ(ouverts.size(), 1u) << "a link opened without a tap on its credit";
+
+    fenetre->pointerMove(panneau(PanneauNu));
+    fenetre->toucher(MerDuNord, 0.62);
+    fenetre->glisser(panneau(SurQuivane));
+    EXPECT_EQ(vuSurPanneau(SurQuivane), "QuivaneVert") << "a finger from the map reached the panel";
+    fenetre->lever(panneau(SurQuivane));
+    EXPECT_EQ(ouverts.size(), 1u);
+    fenetre->toucher(panneau(SurQuivane), 0.62);
+    fenetre->lever(panneau(SurQuivane));
+    EXPECT_EQ(ouverts.size(), 2u) << "the map's finger kept its grab after the lift";
+}
+
 TEST_F(Fenetre, HidingThePanelEndsItsGrabAndItsHold) {
     fenetre->AproposClick();
     fenetre->pointerPress(panneau(PanneauNu));

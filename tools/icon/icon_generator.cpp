@@ -1,5 +1,5 @@
 // Command line: draws the application icon from the background map, and on request the
-// desktop's hicolor icons from the geographic extracts.
+// desktop's hicolor icons and a web app's icons from the geographic extracts.
 #include "dessin_icone.h"
 #include "grands_fleuves.h"
 #include "icone_hicolor.h"
@@ -14,12 +14,15 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: hydrelle_icon_generator <Fond.gif> <output .ico> [--hicolor <assets/geo dir> <output dir> <icon name>]\n";
+    "usage: hydrelle_icon_generator <Fond.gif> <output .ico>\n"
+    "           [--hicolor <assets/geo dir> <output dir> <icon name> [--web <output dir>]]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && !(argc == 7 && std::string(argv[3]) == "--hicolor")) {
+    const bool hicolor = argc >= 7 && std::string(argv[3]) == "--hicolor";
+    const bool web = argc == 9 && hicolor && std::string(argv[7]) == "--web";
+    if (argc != 3 && !(argc == 7 && hicolor) && !web) {
         std::cerr << Usage;
         return 2;
     }
@@ -42,7 +45,7 @@ int main(int argc, char** argv) {
         }
         std::cout << argv[2] << " (" << octets.size() << " bytes)\n";
 
-        if (argc == 7) {
+        if (hicolor) {
             // Laid out as the theme is installed: <n>x<n>/apps/<name>.png.
             const ProjectionCarte projection;
             const DessinFrance dessin = lireDessinFrance(argv[4], projection);
@@ -53,6 +56,22 @@ int main(int argc, char** argv) {
                 const std::filesystem::path png = dossier / (std::string(argv[6]) + ".png");
                 ecrirePngRgba(png, n, n, dessinerIconeHicolor(dessin, n).rgba);
                 std::cout << png.string() << "\n";
+            }
+            if (web) {
+                // For a web app's manifest: <n>x<n>.png, and the one a launcher may cut to its shape.
+                const std::filesystem::path dossier(argv[8]);
+                std::filesystem::create_directories(dossier);
+                for (const int n : TaillesWeb) {
+                    const std::string taille = std::to_string(n) + "x" + std::to_string(n);
+                    for (const bool masquable : {false, true}) {
+                        if (masquable && n != TaillesWeb.back()) continue;
+                        const std::filesystem::path png = dossier / ((masquable ? "maskable-" : "") + taille + ".png");
+                        const ImageRgba image =
+                            masquable ? dessinerIconeMasquable(dessin, n) : dessinerIconeHicolor(dessin, n);
+                        ecrirePngRgba(png, n, n, image.rgba);
+                        std::cout << png.string() << "\n";
+                    }
+                }
             }
         }
     } catch (const std::exception& e) {

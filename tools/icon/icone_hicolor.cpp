@@ -27,6 +27,8 @@ constexpr Couleur Rouge{239, 65, 53, 255};
 constexpr Couleur Trait{0, 0, 0, 255};
 constexpr Couleur Ombre{0, 0, 0, 96};
 constexpr Couleur Vide{0, 0, 0, 0};
+// The map's sea and lakes.
+constexpr Couleur Mer{166, 202, 240, 255};
 
 // How a size is drawn, in pixels of the icon.
 struct Style {
@@ -173,6 +175,33 @@ ImageRgba dessinerIconeHicolor(const DessinFrance& dessin, int n) {
                               {canal(r), canal(g), canal(b), static_cast<std::uint8_t>((2 * a * 255 + total) / (2 * total))});
         }
     }
+    return image;
+}
+
+ImageRgba dessinerIconeMasquable(const DessinFrance& dessin, int n) {
+    if (n < 8 || n > 1024) throw std::invalid_argument("icon size out of range: " + std::to_string(n));
+    // A square of side c centred in the icon lies inside the circle when its half-diagonal,
+    // c / sqrt(2), is at most the circle's radius.
+    const int c = static_cast<int>(std::floor(2 * RayonZoneSure * n / std::sqrt(2.0)));
+    const ImageRgba dedans = dessinerIconeHicolor(dessin, c);
+    const int o = (n - c) / 2;
+    ImageRgba image;
+    image.taille = n;
+    image.rgba.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            int a = 0, r = 0, g = 0, b = 0;
+            if (x >= o && y >= o && x < o + c && y < o + c) {
+                const auto i = 4 * (static_cast<std::size_t>(y - o) * static_cast<std::size_t>(c) +
+                                    static_cast<std::size_t>(x - o));
+                r = dedans.rgba[i], g = dedans.rgba[i + 1], b = dedans.rgba[i + 2], a = dedans.rgba[i + 3];
+            }
+            // Straight alpha over the opaque sea, rounded to nearest.
+            auto sur = [a](int avant, int fond) {
+                return static_cast<std::uint8_t>((avant * a + fond * (255 - a) + 127) / 255);
+            };
+            image.rgba.insert(image.rgba.end(), {sur(r, Mer.r), sur(g, Mer.g), sur(b, Mer.b), 255});
+        }
     return image;
 }
 

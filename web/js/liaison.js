@@ -40,6 +40,11 @@ export class Liaison {
   bouger(x, y, ratio) { this.m._hy_bouger(x, y, ratio); }
   presser(x, y, ratio, doubleClic) { this.m._hy_presser(x, y, ratio, doubleClic ? 1 : 0); }
   relacher(x, y, ratio) { this.m._hy_relacher(x, y, ratio); }
+  // A finger or a pen, with the CSS pixels per map pixel that set its reach.
+  toucher(x, y, ratio, echelleCss) { this.m._hy_toucher(x, y, ratio, echelleCss); }
+  glisser(x, y, ratio) { this.m._hy_glisser(x, y, ratio); }
+  lever(x, y, ratio) { this.m._hy_lever(x, y, ratio); }
+  annuler() { this.m._hy_annuler(); }
 
   commencer() { this.m._hy_commencer(); }
   apropos() { this.m._hy_apropos(); }

@@ -16,23 +16,22 @@ export function brancherPointeur(canvas, liaison, apres) {
   // A mouse's presses and releases are taken from its mouse events, which count the clicks
   // and report each button of a chord; their position comes from the pointer event fired just
   // before, which keeps the fraction of a pixel that mouse events round away. Other pointers
-  // (a finger, a pen) press and release with their pointer events.
+  // (a finger, a pen) are doigt.js's.
   let dernier = [0, 0, 1];
   let souris = true;
 
   canvas.addEventListener('pointerdown', (e) => {
+    souris = e.pointerType === 'mouse';
+    if (!souris) return;
     // The canvas keeps the pointer until the release, wherever it goes, as a toolkit's grab does.
     canvas.setPointerCapture(e.pointerId);
     dernier = position(e);
-    souris = e.pointerType === 'mouse';
-    if (souris || e.button !== BoutonGauche) return;
-    liaison.presser(...dernier, false);
-    apres();
   });
 
   canvas.addEventListener('pointermove', (e) => {
-    dernier = position(e);
     souris = e.pointerType === 'mouse';
+    if (!souris) return;
+    dernier = position(e);
     // A button pressed or released while another is held: not a move.
     if (e.button !== -1) return;
     liaison.bouger(...dernier);
@@ -40,10 +39,7 @@ export function brancherPointeur(canvas, liaison, apres) {
   });
 
   canvas.addEventListener('pointerup', (e) => {
-    dernier = position(e);
-    if (souris || e.button !== BoutonGauche) return;
-    liaison.relacher(...dernier);
-    apres();
+    if (e.pointerType === 'mouse') dernier = position(e);
   });
 
   canvas.addEventListener('mousedown', (e) => {

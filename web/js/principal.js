@@ -1,10 +1,13 @@
 // The page's entry: loads the faces and the core side by side, builds the game, paints its first
 // frame, then forwards every event to the core and shows what it changed.
+import './installation.js';
 import { Annonce } from './annonce.js';
 import { Boutons } from './boutons.js';
 import { hote } from './hote.js';
 import { Images } from './images.js';
 import { Liaison } from './liaison.js';
+import { brancherDoigt } from './doigt.js';
+import { ratioAffiche, suivreEchelle } from './disposition.js';
 import { brancherPointeur } from './pointeur.js';
 import { chargerPolices } from './polices.js';
 import { Renditions } from './renditions.js';
@@ -46,11 +49,11 @@ function repeindreTout() {
   });
 }
 
-// The screen's pixel ratio, and the renditions it asks for; followed as the page is zoomed or
-// moved to another screen.
+// Device pixels per map pixel, and the renditions they ask for: the screen's pixel ratio times
+// the map's shown scale, followed as the page is zoomed, moved to another screen or resized.
 let renditionsDemandees = false;
-async function suivreRatio() {
-  const ratio = window.devicePixelRatio;
+async function dimensionner() {
+  const ratio = ratioAffiche(canvas);
   const fines = liaison.avecRendition(ratio);
   if (fines) await renditions.charger('Fond');
   rendu.dimensionner(ratio, fines);
@@ -61,13 +64,21 @@ async function suivreRatio() {
       requestAnimationFrame(() => setTimeout(() => performance.mark('hydrelle-renditions')));
     });
   }
-  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => suivreRatio().then(apres), { once: true });
+}
+function suivreEcran() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+    suivreEcran();
+    dimensionner().then(apres);
+  }, { once: true });
 }
 
-await suivreRatio();
+await dimensionner();
 apres();
+suivreEcran();
+suivreEchelle(canvas, () => dimensionner().then(apres));
 boutons.commencer.focus();
 brancherPointeur(canvas, liaison, apres);
+brancherDoigt(canvas, liaison, apres);
 // Once the frame that shows the map is made: the task after the next frame's callbacks.
 requestAnimationFrame(() => setTimeout(() => {
   performance.mark('hydrelle-premiere-image');

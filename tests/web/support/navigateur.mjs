@@ -48,16 +48,19 @@ function outilsDansLaPage() {
   }, true);
 }
 
-// A fresh profile and a server on a free port; `ratio` the device pixel ratio.
-export async function ouvrir({ ratio = 1 } = {}) {
-  const { serveur, adresse } = await servir(Site, 0);
+// A fresh profile and a server on a free port; `ratio` the device pixel ratio; `telephone` a
+// phone's screen (its viewport, touch, the mobile page width) instead of a desktop window's.
+export async function ouvrir({ ratio = 1, telephone = null, site = Site } = {}) {
+  let { serveur, adresse } = await servir(site, 0);
   const profil = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-chromium-'));
   const contexte = await chromium.launchPersistentContext(profil, {
     executablePath: Chromium,
     headless: true,
     args: [...Options, ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
-    viewport: { width: 800, height: 700 },
+    viewport: telephone ?? { width: 800, height: 700 },
     deviceScaleFactor: ratio,
+    hasTouch: telephone !== null,
+    isMobile: telephone !== null,
   });
   await contexte.addInitScript(outilsDansLaPage);
   const messages = [];
@@ -77,6 +80,13 @@ export async function ouvrir({ ratio = 1 } = {}) {
     adresse,
     messages,
     echecs,
+    // Another folder served at the same address, as a host serves a new upload of the site.
+    async servirAutre(dossier) {
+      const { port } = new URL(adresse);
+      serveur.closeAllConnections();
+      await new Promise((r) => serveur.close(r));
+      ({ serveur } = await servir(dossier, Number(port)));
+    },
     async fermer() {
       await contexte.close();
       await new Promise((r) => serveur.close(r));

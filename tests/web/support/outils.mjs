@@ -101,4 +101,21 @@ export function appareilRivieres(ratio, indices) {
   }
   if (rivieres.size !== indices.length) throw new Error(`appareil_rivieres: ${rivieres.size} rivers drawn`);
   return rivieres;
+
+// Where a finger taps and a mouse misses, at `echelle` CSS pixels per map pixel: per river a map
+// pixel off its line by up to 8 CSS pixels (`ecart`, in CSS pixels) and one 2 map pixels off it
+// where a mouse lights nothing; a land pixel beyond a finger's reach of every line.
+export function pointsDoigt(echelle) {
+  const texte = lancer('points_doigt', '', [String(echelle)]);
+  const taps = new Map();
+  const pres = new Map();
+  let terre = null;
+  for (const ligne of texte.trim().split('\n')) {
+    const c = ligne.split(' ');
+    if (c[0] === 'terre') terre = { x: Number(c[1]), y: Number(c[2]) };
+    else if (c[0] === 'pres') pres.set(Number(c[1]), { x: Number(c[2]), y: Number(c[3]) });
+    else taps.set(Number(c[0]), { x: Number(c[1]), y: Number(c[2]), ecart: Number(c[3]) });
+  }
+  if (taps.size !== 37 || pres.size !== 37 || !terre) throw new Error(`points_doigt: ${texte}`);
+  return { taps, pres, terre };
 }

@@ -1,0 +1,216 @@
+// The page as an installed app: its manifest loads and Chromium finds nothing that keeps it from
+// being installed; after one visit the game loads and plays with the network off; a new build
+// served to the same profile replaces the old one whole, never a page on files of both.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+
+import { Site, charger, ouvrir } from './support/navigateur.mjs';
+import { catalogue, pointsRivieres } from './support/outils.mjs';
+import { Couleurs, annonce, lireAnnonce, pixel } from './support/page.mjs';
+
+const { points } = pointsRivieres();
+const rivieres = catalogue();
+const Sources = process.env.HYDRELLE_SOURCES ?? path.resolve(import.meta.dirname, '../..');
+const CMake = process.env.HYDRELLE_CMAKE ?? 'cmake';
+
+// The width and height a PNG file declares.
+const taillePng = (octets) => [octets.readUInt32BE(16), octets.readUInt32BE(20)];
+
+// The builds the site keeps, by the names of their caches.
+const builds = (page) => page.evaluate(async () => (await caches.keys()).filter((n) => n !== 'hydrelle-pages').sort());
+
+// The service worker in place, no other on its way, and every file of its build kept.
+async function pret(page, nombre = 1) {
+  await attendre(page, async () => {
+    const r = await page.evaluate(async () => {
+      const e = await navigator.serviceWorker.getRegistration();
+      return e?.active?.state === 'activated' && !e.waiting && !e.installing;
+    });
+    return r && (await builds(page)).length === nombre;
+  }, 60000);
+}
+
+// What the page in place was loaded from, and what it is served now: the build's marks in its
+// page and in its style sheet, as loaded and as fetched again.
+async function etat(page) {
+  return page.evaluate(async () => {
+    const marque = (css) => (/--construction: (\w+)/.exec(css)?.[1] ?? 'A');
+    return {
+      page: document.querySelector('meta[name="construction"]')?.content ?? 'A',
+      style: getComputedStyle(document.documentElement).getPropertyValue('--construction').trim() || 'A',
+      pageServie: /<meta name="construction" content="(\w+)">/.exec(await (await fetch('index.html')).text())?.[1] ?? 'A',
+      styleServi: marque(await (await fetch('style.css')).text()),
+    };
+  });
+}
+
+// Waits out a page that loads again by itself.
+async function attendre(page, condition, ms = 30000) {
+  const fin = Date.now() + ms;
+  for (;;) {
+    try {
+      if (await condition()) return;
+    } catch {
+      // The page was between two documents.
+    }
+    if (Date.now() > fin) throw new Error('timed out');
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+
+async function versionDe(site) {
+  return /version: '([0-9a-f]+)'/.exec(await readFile(path.join(site, 'service-worker.js'), 'utf8'))[1];
+}
+
+describe('installed and offline', () => {
+  let s;
+  before(async () => {
+    s = await ouvrir();
+  });
+  after(async () => {
+    await s?.fermer();
+  });
+
+  it('has a manifest Chromium finds nothing to refuse in', async () => {
+    await charger(s);
+    const cdp = await s.contexte.newCDPSession(s.page);
+    const { url, errors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const manifeste = JSON.parse(data);
+    assert.equal(manifeste.lang, 'fr');
+    assert.equal(manifeste.display, 'standalone');
+    // Icons for any use at both sizes, and one a launcher may cut to its shape.
+    const sortes = (i) => (i.purpose ?? 'any').split(' ');
+    for (const [taille, sorte] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
+      const icones = manifeste.icons.filter((i) => i.sizes === taille && sortes(i).includes(sorte));
+      assert.ok(icones.length > 0, `no icon of ${taille} for ${sorte}`);
+      for (const icone of icones) {
+        const octets = Buffer.from(await (await fetch(new URL(icone.src, url))).arrayBuffer());
+        assert.equal(taillePng(octets).join('x'), taille, icone.src);
+      }
+    }
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    await cdp.detach();
+  });
+
+  it('loads and plays with the network off after one visit', async () => {
+    const { page } = s;
+    await charger(s);
+    await pret(page);
+    const avant = s.echecs.length;
+    await s.contexte.setOffline(true);
+    try {
+      await charger(s);
+      await page.click('#Commencer');
+      const { question } = lireAnnonce(await annonce(page));
+      const riviere = rivieres.find((r) => r.question === question);
+      const p = points.get(riviere.index);
+      await page.mouse.move(p.x + 0.5, p.y + 0.5);
+      await page.mouse.click(p.x + 0.5, p.y + 0.5);
+      assert.deepEqual(lireAnnonce(await annonce(page)).score, [1, 1]);
+      assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.vert);
+      assert.deepEqual(s.echecs.slice(avant), [], 'requests that reached for the network');
+    } finally {
+      await s.contexte.setOffline(false);
+    }
+  });
+
+  it('no console message and no failed request', () => {
+    assert.deepEqual(s.messages, []);
+    assert.deepEqual(s.echecs, []);
+  });
+});
+
+// A profile of its own, whose network was never emulated off.
+describe('a new build', () => {
+  let s;
+  before(async () => {
+    s = await ouvrir();
+  });
+  after(async () => {
+    await s?.fermer();
+  });
+
+  it('refuses a build whose files are not those it lists', async () => {
+    const { page } = s;
+    await charger(s);
+    await pret(page);
+    const versionA = await versionDe(Site);
+    // An upload caught half-way: the new list, one file still the old one.
+    const dossier = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-site-c-'));
+    try {
+      await cp(Site, dossier, { recursive: true });
+      const style = path.join(dossier, 'style.css');
+      const avant = await readFile(style);
+      await appendFile(style, ':root { --construction: C; }\n');
+      execFileSync(CMake, [`-DSITE=${dossier}`, `-DMODELE=${path.join(Sources, 'web/service-worker.js')}`,
+        '-P', path.join(Sources, 'web/versionner_site.cmake')], { stdio: 'pipe' });
+      await writeFile(style, avant);
+      await s.servirAutre(dossier);
+      const fin = await page.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        await r.update();
+        const w = r.installing;
+        if (!w) return 'nothing installing';
+        await new Promise((res) => w.addEventListener('statechange', () => w.state !== 'installing' && res()));
+        return w.state;
+      });
+      assert.equal(fin, 'redundant');
+      await charger(s);
+      assert.deepEqual(await etat(page), { page: 'A', style: 'A', pageServie: 'A', styleServi: 'A' });
+      assert.deepEqual(await builds(page), [`hydrelle-${versionA}`]);
+    } finally {
+      await s.servirAutre(Site);
+      await rm(dossier, { recursive: true, force: true });
+    }
+  });
+
+  it('replaces the old one whole, at a load', async () => {
+    const { page } = s;
+    await charger(s);
+    await pret(page);
+    const versionA = await versionDe(Site);
+    const A = { page: 'A', style: 'A', pageServie: 'A', styleServi: 'A' };
+    assert.deepEqual(await etat(page), A);
+    assert.deepEqual(await builds(page), [`hydrelle-${versionA}`]);
+
+    // The same site with its page and its style sheet changed, versioned as the build does.
+    const dossier = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-site-b-'));
+    try {
+      await cp(Site, dossier, { recursive: true });
+      const index = path.join(dossier, 'index.html');
+      await writeFile(index, (await readFile(index, 'utf8')).replace('<head>', '<head>\n<meta name="construction" content="B">'));
+      await appendFile(path.join(dossier, 'style.css'), ':root { --construction: B; }\n');
+      execFileSync(CMake, [`-DSITE=${dossier}`, `-DMODELE=${path.join(Sources, 'web/service-worker.js')}`,
+        '-P', path.join(Sources, 'web/versionner_site.cmake')], { stdio: 'pipe' });
+      const versionB = await versionDe(dossier);
+      assert.notEqual(versionB, versionA);
+      await s.servirAutre(dossier);
+
+      // The next load runs the build in place, while the new one is fetched beside it and takes
+      // over; the page goes on being served the files of its own build.
+      await charger(s);
+      await pret(page, 2);
+      assert.deepEqual(await etat(page), A);
+      assert.deepEqual(await builds(page), [`hydrelle-${versionA}`, `hydrelle-${versionB}`].sort());
+
+      // The load after that comes wholly from the new build, and the old one goes.
+      await charger(s);
+      assert.deepEqual(await etat(page), { page: 'B', style: 'B', pageServie: 'B', styleServi: 'B' });
+      await attendre(page, async () => (await builds(page)).length === 1);
+      assert.deepEqual(await builds(page), [`hydrelle-${versionB}`]);
+      assert.equal(await page.textContent('#Commencer'), 'Commencer');
+    } finally {
+      await rm(dossier, { recursive: true, force: true });
+    }
+  });
+
+  it('no console message and no failed request', () => {
+    assert.deepEqual(s.messages, []);
+    assert.deepEqual(s.echecs, []);
+  });
+});
