@@ -11,16 +11,7 @@ packages=(cmake make emscripten chromium googletest libgtest-dev libgmock-dev dp
 # A node and an npm already on the machine are kept, whatever their origin.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/installer_paquets.sh "${packages[@]}"
 
 build=build-wasm
 giflib=$(scripts/giflib_source.sh "$build/giflib-source")
