@@ -12,6 +12,7 @@ if (!sortie) throw new Error('usage: empaqueter.mjs <site> <entry> <bundle>');
 
 const ImportNomme = /^import\s*\{([^}]*)\}\s*from\s*'([^']+)';?\s*$/;
 const ImportDefaut = /^import\s+([A-Za-z_$][\w$]*)\s+from\s*'([^']+)';?\s*$/;
+const ImportEffet = /^import\s*'([^']+)';?\s*$/;
 const ExportDeclare = /^export\s+((?:async\s+)?function\*?|class|const|let|var)\s+([A-Za-z_$][\w$]*)/;
 const ExportDefaut = /^export\s+default\s+([A-Za-z_$][\w$]*);?\s*$/;
 
@@ -37,6 +38,9 @@ async function lire(fichier, chemin = []) {
         ? `{ ${m[1].split(',').map((n) => n.trim()).filter(Boolean).map((n) => n.replace(/\s+as\s+/, ': ')).join(', ')} }`
         : `{ default: ${m[1]} }`;
       lignes.push(`const ${noms} = ${variable(cible)};`);
+    } else if ((m = ImportEffet.exec(ligne))) {
+      // Imported for what it does when it runs: placed before the importer, nothing bound.
+      await lire(path.resolve(path.dirname(fichier), m[1]), [...chemin, fichier]);
     } else if ((m = ExportDefaut.exec(ligne))) {
       exports.push(`default: ${m[1]}`);
     } else if ((m = ExportDeclare.exec(ligne))) {

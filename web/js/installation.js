@@ -3,6 +3,8 @@
 // and serves the next load; the page keeps the build it was loaded from until then, since a
 // reload in the middle of a game would lose it.
 if ('serviceWorker' in navigator) {
-  // The worker lies at the site's root and keeps what lies under it, wherever the site is hosted.
-  navigator.serviceWorker.register(new URL('../service-worker.js', import.meta.url)).catch(() => {});
+  // The worker lies at the site's root, beside the page, and keeps what lies under it, wherever
+  // the site is hosted; the page's own address names that folder, whether this module is read
+  // from js/ or folded into the page's one script.
+  navigator.serviceWorker.register(new URL('service-worker.js', document.baseURI)).catch(() => {});
 }

@@ -101,6 +101,7 @@ export function appareilRivieres(ratio, indices) {
   }
   if (rivieres.size !== indices.length) throw new Error(`appareil_rivieres: ${rivieres.size} rivers drawn`);
   return rivieres;
+}
 
 // Where a finger taps and a mouse misses, at `echelle` CSS pixels per map pixel: per river a map
 // pixel off its line by up to 8 CSS pixels (`ecart`, in CSS pixels) and one 2 map pixels off it
