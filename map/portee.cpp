@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "map/survol.h"
+
 namespace hydrelle {
 
 namespace {
@@ -10,16 +12,11 @@ namespace {
 // The river a pointer move at p would light, 0 for none: the hover routine's lighting pass,
 // behind the routing that decides whether the move reaches the hover routine at all.
 int eclairee(const Scene& scene, const TableControles& table, const EtatJeu& etat, Point p) {
-    if (scene.pixel(table[slot::FondSonde], p.x, p.y) != etat.CouleurRiviereFond) return 0;
+    if (!surLigneDuFond(scene, table, etat, p)) return 0;
     int riviere = 0;
     // As the lighting pass: with several matches the highest index is the one left lit.
-    for (int i = 1; i <= etat.NbRivieres; ++i) {
-        const LayerId bleue = table[i + slot::Bleue];
-        const Rect& r = scene.pictureLayer(bleue).rect;
-        if (scene.pixel(bleue, p.x - r.left, p.y - r.top) != etat.CouleurRiviereBleue) continue;
-        if (scene.shown(table[i + slot::Verte]) || scene.shown(table[i + slot::Rouge])) continue;
-        riviere = i;
-    }
+    for (int i = 1; i <= etat.NbRivieres; ++i)
+        if (eclairable(scene, table, etat, i, p)) riviere = i;
     if (riviere == 0) return 0;
     const Receiver recu = scene.receiverAt(p);
     if (recu.kind != Receiver::Kind::Layer || !scene.layer(recu.id).onMove) return 0;

@@ -23,14 +23,11 @@ void GererSurvol(Scene& scene, const TableControles& table, const EtatJeu& etat,
     const Point p{x + origine.left, y + origine.top};
     const int n = etat.NbRivieres;
 
-    if (scene.pixel(table[slot::FondSonde], p.x, p.y) == etat.CouleurRiviereFond) {
+    if (surLigneDuFond(scene, table, etat, p)) {
         // Never stops early: with several matches the highest index would stay lit.
         for (int i = 1; i <= n; ++i) {
+            if (!eclairable(scene, table, etat, i, p)) continue;
             const LayerId bleue = table[i + slot::Bleue];
-            const Rect& r = scene.pictureLayer(bleue).rect;
-            if (scene.pixel(bleue, p.x - r.left, p.y - r.top) != etat.CouleurRiviereBleue) continue;
-            if (scene.shown(table[i + slot::Verte]) || scene.shown(table[i + slot::Rouge]))
-                continue;
             scene.setVisible(bleue, true);
             scene.raise(bleue);
             for (int j = 1; j <= n; ++j)
