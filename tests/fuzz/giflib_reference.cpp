@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace hydrelle::fuzz {
 
@@ -37,6 +38,9 @@ using Gif = std::unique_ptr<GifFileType, Closer>;
 
 struct FirstImage {
     std::size_t end = 0;  // the byte after its data's terminating block
+    // Extensions ahead of it whose first sub-block is already the terminator, as [begin, end)
+    // ranges of the bytes: DGifSlurp reads one block past such an extension's end.
+    std::vector<std::pair<std::size_t, std::size_t>> emptyExtensions;
     int minCodeSize = 0;
     std::vector<std::uint8_t> data;  // its data blocks joined
 };
@@ -48,13 +52,16 @@ std::optional<FirstImage> findFirstImage(std::span<const std::uint8_t> bytes, st
     int error = 0;
     const Gif gif(DGifOpen(&memory, readMemory, &error));
     if (!gif) return std::nullopt;
+    std::vector<std::pair<std::size_t, std::size_t>> emptyExtensions;
     for (;;) {
+        const std::size_t recordStart = memory.position;
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return std::nullopt;
         GifByteType* block = nullptr;
         if (type == EXTENSION_RECORD_TYPE) {
             int code = 0;
             if (DGifGetExtension(gif.get(), &code, &block) == GIF_ERROR) return std::nullopt;
+            if (block == nullptr) emptyExtensions.emplace_back(recordStart, memory.position);
             while (block != nullptr)
                 if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) return std::nullopt;
         } else if (type == IMAGE_DESC_RECORD_TYPE) {
@@ -67,6 +74,7 @@ std::optional<FirstImage> findFirstImage(std::span<const std::uint8_t> bytes, st
                 if (DGifGetCodeNext(gif.get(), &block) == GIF_ERROR) return std::nullopt;
             }
             image.end = memory.position;
+            image.emptyExtensions = std::move(emptyExtensions);
             return image;
         } else {
             return std::nullopt;
@@ -133,7 +141,16 @@ bool namesNoEntry(const FirstImage& image, std::int64_t pixels) {
 std::optional<ReferencePicture> giflibFirstImage(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
     const std::optional<FirstImage> first = findFirstImage(bytes, maxPixels);
     if (!first) return std::nullopt;
-    std::vector<std::uint8_t> alone(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(first->end));
+    // An extension with no sub-block is a whole, well-formed record, which giflib's record loop
+    // reads as such; DGifSlurp alone asks for one more block after it and so swallows the next
+    // record. It carries nothing, so it is left out of the bytes DGifSlurp reads.
+    std::vector<std::uint8_t> alone;
+    std::size_t from = 0;
+    for (const auto& [begin, end] : first->emptyExtensions) {
+        alone.insert(alone.end(), bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(begin));
+        from = end;
+    }
+    alone.insert(alone.end(), bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(first->end));
     alone.push_back(0x3B);
     Memory memory{alone};
     int error = 0;
