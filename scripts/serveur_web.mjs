@@ -42,16 +42,27 @@ export function servir(dossier, port = 0) {
     if (fichier !== racine && !fichier.startsWith(racine + path.sep)) return refuser(403);
     let infos;
     try {
-      infos = await stat(fichier);
+      infos = await stat(fichier, { bigint: true });
     } catch {
       return refuser(404);
     }
     if (!infos.isFile()) return refuser(404);
-    reponse.writeHead(200, {
-      'Content-Type': Types[path.extname(fichier).toLowerCase()] ?? 'application/octet-stream',
-      'Content-Length': infos.size,
+    // Checked again at every use (no-cache) and sent again only when changed: a file the page
+    // asks for twice, the map's picture and its rendition, crosses the network once.
+    const etiquette = `"${infos.size.toString(16)}-${infos.mtimeNs.toString(16)}"`;
+    const entetes = {
       'Cache-Control': 'no-cache',
+      ETag: etiquette,
       'X-Content-Type-Options': 'nosniff',
+    };
+    if (requete.headers['if-none-match'] === etiquette) {
+      reponse.writeHead(304, entetes);
+      return reponse.end();
+    }
+    reponse.writeHead(200, {
+      ...entetes,
+      'Content-Type': Types[path.extname(fichier).toLowerCase()] ?? 'application/octet-stream',
+      'Content-Length': Number(infos.size),
     });
     if (requete.method === 'HEAD') return reponse.end();
     createReadStream(fichier).pipe(reponse);

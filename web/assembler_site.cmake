@@ -10,9 +10,9 @@ endforeach()
 set(page ${SOURCE}/web)
 set(a_copier
   "${page}/index.html|."
-  "${page}/style.css|."
   "${page}/manifest.webmanifest|."
-  "${page}/petits-ecrans.css|."
+  # The map the page shows as a picture until the core's first frame; the 2x one is a rendition.
+  "${SOURCE}/assets/pictures/Fond.gif|pictures"
   "${MODULE}/hydrelle.js|."
   "${MODULE}/hydrelle.wasm|."
   "${SOURCE}/LICENSE|."
@@ -43,6 +43,20 @@ foreach(entree IN LISTS a_copier)
   endif()
   file(COPY ${fichier} DESTINATION ${SITE}/${dossier})
 endforeach()
+
+# The style sheets go inside the page: one fetched apart holds back every frame until it comes,
+# the picture of the map included.
+file(READ ${SITE}/index.html index)
+foreach(feuille style.css petits-ecrans.css)
+  set(lien "<link rel=\"stylesheet\" href=\"${feuille}\">")
+  string(FIND "${index}" "${lien}" position)
+  if(position EQUAL -1)
+    message(FATAL_ERROR "assembler_site.cmake: index.html has no ${lien}")
+  endif()
+  file(READ ${page}/${feuille} regles)
+  string(REPLACE "${lien}" "<style>\n${regles}</style>" index "${index}")
+endforeach()
+file(WRITE ${SITE}/index.html "${index}")
 
 # The page fetches the renditions by name: the list it may ask for.
 set(noms "")

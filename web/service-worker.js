@@ -23,12 +23,14 @@ async function empreinte(octets) {
   return Array.from(h, (o) => o.toString(16).padStart(2, '0')).join('');
 }
 
-// Every file fetched past the browser's own cache and kept only if it is the very file the build
-// listed: a server caught half-way through an upload fails the install, which the browser tries
-// again at a later visit, while the build in place goes on serving.
+// Every file checked with the server, and kept only if it is the very file the build listed: a
+// server caught half-way through an upload fails the install, which the browser tries again at
+// a later visit, while the build in place goes on serving. A file the page has just fetched and
+// the server reports unchanged comes from the browser's own cache: a first visit does not fetch
+// the site twice.
 async function garder() {
   const reponses = await Promise.all(Object.entries(Site.fichiers).map(async ([chemin, hash]) => {
-    const r = await fetch(adresse(chemin), { cache: 'no-store' });
+    const r = await fetch(adresse(chemin), { cache: 'no-cache' });
     if (!r.ok) throw new Error(`${chemin}: ${r.status}`);
     if ((await empreinte(await r.clone().arrayBuffer())) !== hash)
       throw new Error(`${chemin} is not the file of build ${Site.version}`);

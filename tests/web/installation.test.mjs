@@ -3,7 +3,7 @@
 // served to the same profile replaces the old one whole, never a page on files of both.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -35,17 +35,22 @@ async function pret(page, nombre = 1) {
 }
 
 // What the page in place was loaded from, and what it is served now: the build's marks in its
-// page and in its style sheet, as loaded and as fetched again.
+// page and in its script, as loaded and as fetched again.
 async function etat(page) {
   return page.evaluate(async () => {
-    const marque = (css) => (/--construction: (\w+)/.exec(css)?.[1] ?? 'A');
+    const marque = (js) => (/hydrelleConstruction = '(\w+)'/.exec(js)?.[1] ?? 'A');
     return {
       page: document.querySelector('meta[name="construction"]')?.content ?? 'A',
-      style: getComputedStyle(document.documentElement).getPropertyValue('--construction').trim() || 'A',
+      script: globalThis.hydrelleConstruction ?? 'A',
       pageServie: /<meta name="construction" content="(\w+)">/.exec(await (await fetch('index.html')).text())?.[1] ?? 'A',
-      styleServi: marque(await (await fetch('style.css')).text()),
+      scriptServi: marque(await (await fetch('page.js')).text()),
     };
   });
+}
+
+// Marks the page's script as another build's: the mark set before anything else runs.
+async function marquer(script, construction) {
+  await writeFile(script, `globalThis.hydrelleConstruction = '${construction}';\n${await readFile(script, 'utf8')}`);
 }
 
 // Waits out a page that loads again by itself.
@@ -144,12 +149,12 @@ describe('a new build', () => {
     const dossier = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-site-c-'));
     try {
       await cp(Site, dossier, { recursive: true });
-      const style = path.join(dossier, 'style.css');
-      const avant = await readFile(style);
-      await appendFile(style, ':root { --construction: C; }\n');
+      const script = path.join(dossier, 'page.js');
+      const avant = await readFile(script);
+      await marquer(script, 'C');
       execFileSync(CMake, [`-DSITE=${dossier}`, `-DMODELE=${path.join(Sources, 'web/service-worker.js')}`,
         '-P', path.join(Sources, 'web/versionner_site.cmake')], { stdio: 'pipe' });
-      await writeFile(style, avant);
+      await writeFile(script, avant);
       await s.servirAutre(dossier);
       const fin = await page.evaluate(async () => {
         const r = await navigator.serviceWorker.getRegistration();
@@ -161,7 +166,7 @@ describe('a new build', () => {
       });
       assert.equal(fin, 'redundant');
       await charger(s);
-      assert.deepEqual(await etat(page), { page: 'A', style: 'A', pageServie: 'A', styleServi: 'A' });
+      assert.deepEqual(await etat(page), { page: 'A', script: 'A', pageServie: 'A', scriptServi: 'A' });
       assert.deepEqual(await builds(page), [`hydrelle-${versionA}`]);
     } finally {
       await s.servirAutre(Site);
@@ -174,17 +179,17 @@ describe('a new build', () => {
     await charger(s);
     await pret(page);
     const versionA = await versionDe(Site);
-    const A = { page: 'A', style: 'A', pageServie: 'A', styleServi: 'A' };
+    const A = { page: 'A', script: 'A', pageServie: 'A', scriptServi: 'A' };
     assert.deepEqual(await etat(page), A);
     assert.deepEqual(await builds(page), [`hydrelle-${versionA}`]);
 
-    // The same site with its page and its style sheet changed, versioned as the build does.
+    // The same site with its page and its script changed, versioned as the build does.
     const dossier = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-site-b-'));
     try {
       await cp(Site, dossier, { recursive: true });
       const index = path.join(dossier, 'index.html');
       await writeFile(index, (await readFile(index, 'utf8')).replace('<head>', '<head>\n<meta name="construction" content="B">'));
-      await appendFile(path.join(dossier, 'style.css'), ':root { --construction: B; }\n');
+      await marquer(path.join(dossier, 'page.js'), 'B');
       execFileSync(CMake, [`-DSITE=${dossier}`, `-DMODELE=${path.join(Sources, 'web/service-worker.js')}`,
         '-P', path.join(Sources, 'web/versionner_site.cmake')], { stdio: 'pipe' });
       const versionB = await versionDe(dossier);
@@ -200,7 +205,7 @@ describe('a new build', () => {
 
       // The load after that comes wholly from the new build, and the old one goes.
       await charger(s);
-      assert.deepEqual(await etat(page), { page: 'B', style: 'B', pageServie: 'B', styleServi: 'B' });
+      assert.deepEqual(await etat(page), { page: 'B', script: 'B', pageServie: 'B', scriptServi: 'B' });
       await attendre(page, async () => (await builds(page)).length === 1);
       assert.deepEqual(await builds(page), [`hydrelle-${versionB}`]);
       assert.equal(await page.textContent('#Commencer'), 'Commencer');

@@ -74,6 +74,8 @@ function suivreEcran() {
 
 await dimensionner();
 apres();
+// The canvas shows the map now: the picture beneath it has done its part.
+document.getElementById('apercu')?.remove();
 suivreEcran();
 suivreEchelle(canvas, () => dimensionner().then(apres));
 boutons.commencer.focus();
