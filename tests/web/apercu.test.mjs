@@ -1,7 +1,8 @@
 // The map before the core: from the page's first frame the map shows as a picture, pixel for
 // pixel the map the canvas draws once the core runs (the other tests hold the canvas to the
-// same GIFs); the canvas then covers it, names and buttons added, and the page drops it. A screen of finer pixels shows the rendition, which crosses the network once for the
-// picture and the core; on a phone the picture lies where the map does.
+// same GIFs); the canvas then covers it, names and buttons added, and the page drops it. A
+// screen of finer pixels shows the rendition, which crosses the network once for the picture
+// and the core, as every file does; on a phone the picture lies where the map does.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -83,19 +84,22 @@ for (const [ratio, nom] of [[1, 'Fond'], [2, '2x/Fond']]) {
 
 describe('at a ratio of 2', () => {
   // Not with the script held back: a page whose requests a test intercepts skips the HTTP cache.
-  it("receives the map's rendition once, for the picture and the core", async () => {
+  it('receives each file once: the map for its picture and the core, the faces fetched early', async () => {
     const s = await ouvrir({ ratio: 2 });
     try {
       const { page } = s;
-      const corps = [];
-      // A response whose body crossed the network; one the server reports unchanged has none.
+      const corps = new Map();
+      // Responses whose body crossed the network; one the server reports unchanged has none.
       page.on('response', async (r) => {
-        if (new URL(r.url()).pathname.endsWith('/pictures/2x/Fond.gif') && (await r.request().sizes()).responseBodySize > 0)
-          corps.push(r.url());
+        if ((await r.request().sizes()).responseBodySize === 0) return;
+        const chemin = new URL(r.url()).pathname;
+        corps.set(chemin, (corps.get(chemin) ?? 0) + 1);
       });
       await page.goto(s.adresse);
       await page.waitForFunction(() => performance.getEntriesByName('hydrelle-renditions').length > 0);
-      assert.equal(corps.length, 1, `the map's rendition sent ${corps.length} times`);
+      for (const f of ['/pictures/2x/Fond.gif', '/fonts/LiberationSans-Regular.ttf', '/fonts/LiberationSans-Bold.ttf'])
+        assert.equal(corps.get(f), 1, `${f} sent ${corps.get(f) ?? 0} times`);
+      assert.deepEqual([...corps].filter(([, n]) => n > 1), []);
       assert.deepEqual(s.messages, []);
       assert.deepEqual(s.echecs, []);
     } finally {

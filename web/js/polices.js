@@ -10,9 +10,18 @@ const Faces = [
   { fichier: 'fonts/LiberationSans-Bold.ttf', weight: '700' },
 ];
 
+// A face's bytes: those the page began fetching as it opened, or fetched now.
+async function octets(fichier) {
+  const debut = globalThis.hydrelleFaces?.get(fichier);
+  if (debut) return debut;
+  const r = await fetch(fichier);
+  if (!r.ok) throw new Error(`${fichier}: ${r.status}`);
+  return r.arrayBuffer();
+}
+
 export async function chargerPolices() {
   await Promise.all(Faces.map(async ({ fichier, weight }) => {
-    const face = new FontFace(Famille, `url(${fichier})`, { weight, style: 'normal' });
+    const face = new FontFace(Famille, await octets(fichier), { weight, style: 'normal' });
     document.fonts.add(await face.load());
   }));
 }
