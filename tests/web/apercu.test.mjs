@@ -109,7 +109,7 @@ describe('at a ratio of 2', () => {
 });
 
 describe('on a phone', () => {
-  it('lays the picture of the map where the canvas shows it', async () => {
+  it('lays the picture of the map where the canvas shows it, before the core and after', async () => {
     const s = await ouvrir({ ratio: 3, telephone: { width: 360, height: 640 } });
     try {
       const { page } = s;
@@ -123,6 +123,12 @@ describe('on a phone', () => {
       assert.deepEqual(boites[0], boites[1]);
       lacher();
       await page.waitForFunction(() => performance.getEntriesByName('hydrelle-premiere-image').length > 0);
+      // The buttons and the question come with the core, and the map stays where it showed.
+      const carte = await page.evaluate(() => {
+        const r = document.getElementById('carte').getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+      });
+      assert.deepEqual(carte, boites[0]);
       assert.deepEqual(s.messages, []);
       assert.deepEqual(s.echecs, []);
     } finally {
