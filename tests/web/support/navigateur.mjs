@@ -1,5 +1,6 @@
 // Debian's Chromium, headless, driven by playwright-core, on the site served by the test itself;
 // every page records its console messages and failed requests, which no test allows.
+import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import os from 'node:os';
@@ -93,6 +94,19 @@ export async function ouvrir({ ratio = 1, telephone = null, site = Site } = {}) 
       await rm(profil, { recursive: true, force: true });
     },
   };
+}
+
+// A test on a session of its own: opened, given to `essai`, then held to no console message and
+// no failed request, and closed whatever happened.
+export async function avecSession(options, essai) {
+  const s = await ouvrir(options);
+  try {
+    await essai(s);
+    assert.deepEqual(s.messages, []);
+    assert.deepEqual(s.echecs, []);
+  } finally {
+    await s.fermer();
+  }
 }
 
 // The page loaded, its first frame drawn and the pictures it did without handed over.
