@@ -4,7 +4,6 @@
 #include <QPoint>
 #include <QPointF>
 
-#include "map/echelle.h"
 #include "map/geometrie.h"
 
 class QMouseEvent;

@@ -7,13 +7,6 @@
 
 namespace hydrelle {
 
-namespace {
-
-// The only rendition carried, drawn at twice the panel's resolution.
-constexpr qreal EchelleRendition = 2;
-
-}  // namespace
-
 std::optional<Renditions::Dessin> Renditions::dessin(const std::string& nom, Rect couche, qreal ratio) {
     if (!avecRendition(ratio) || !source_) return std::nullopt;
     auto it = images_.find(nom);
@@ -26,7 +19,7 @@ std::optional<Renditions::Dessin> Renditions::dessin(const std::string& nom, Rec
     }
     Entree& e = it->second;
     if (e.image.isNull()) return std::nullopt;
-    if (ratio == EchelleRendition) return Dessin{&e.image, QPointF(couche.left, couche.top), false};
+    if (!renditionSurAppareil(ratio)) return Dessin{&e.image, QPointF(couche.left, couche.top), false};
     if (e.ratio != ratio || !(e.couche == couche)) {
         e.appareil = imageSurAppareil(*e.picture, couche, ratio);
         e.appareil.image.setDevicePixelRatio(ratio);

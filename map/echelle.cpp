@@ -32,4 +32,6 @@ PixelsAppareil pixelsAppareil(int logique, double ratio) {
 
 bool avecRendition(double ratio) { return ratio > 1; }
 
+bool renditionSurAppareil(double ratio) { return avecRendition(ratio) && ratio != EchelleRendition; }
+
 }  // namespace hydrelle

@@ -22,9 +22,17 @@ struct PixelsAppareil {
 };
 PixelsAppareil pixelsAppareil(int logique, double ratio);
 
+// The renditions' resolution: twice the map's.
+inline constexpr double EchelleRendition = 2;
+
 // Whether a layer is drawn from its rendition at twice the resolution at this ratio rather
-// than from the picture the game reads: above 1, the rendition scaled down smoothly where the
-// ratio is not its own.
+// than from the picture the game reads: above 1.
 bool avecRendition(double ratio);
+
+// Whether, drawn from its rendition, a layer is redrawn for the device (rendition_appareil)
+// rather than shown as it is: at every ratio above 1 but the rendition's own. Scaled smoothly
+// instead, a device pixel would show two logical pixels and could light up where the pointer
+// reads another.
+bool renditionSurAppareil(double ratio);
 
 }  // namespace hydrelle

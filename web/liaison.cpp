@@ -43,19 +43,18 @@ public:
     }
 };
 
-// The renditions the page fetched, decoded as they are first drawn.
+// The renditions the page fetched, decoded as they are first drawn (the decoder keeps each).
 class Renditions {
 public:
+    // A name given again keeps its first bytes, which the decoder may still be reading.
     void donner(std::string nom, std::vector<std::uint8_t> octets) {
-        octets_[std::move(nom)] = std::make_unique<std::vector<std::uint8_t>>(std::move(octets));
+        octets_.try_emplace(std::move(nom), std::make_unique<std::vector<std::uint8_t>>(std::move(octets)));
     }
     std::shared_ptr<const Picture> image(const std::string& nom) {
         auto it = octets_.find(nom);
         if (it == octets_.end()) it = deduire(nom);
         if (it == octets_.end()) return nullptr;
-        auto& image = images_[nom];
-        if (!image) image = decodage_(*it->second);
-        return image;
+        return decodage_(*it->second);
     }
 
 private:
@@ -74,7 +73,6 @@ private:
 
     // Held apart, so that the spans the decoder keeps stay put.
     Octets octets_;
-    std::map<std::string, std::shared_ptr<const Picture>> images_;
     DecodagePartage decodage_;
 };
 
@@ -90,7 +88,6 @@ struct Etat {
     Renditions renditions;
     std::vector<std::int32_t> affichage;
     std::vector<std::int32_t> sales;
-    std::vector<Rect> marques;
     std::vector<std::uint8_t> rgba;
     int largeurRgba = 0;
     int hauteurRgba = 0;
@@ -152,9 +149,8 @@ EMSCRIPTEN_KEEPALIVE int hy_creer(void) {
         .ouvrir = [](std::string_view lien, bool avecFenetre) {
             hote_ouvrir_lien(std::string(lien).c_str(), avecFenetre ? 1 : 0);
         }});
-    // The first frame paints everything.
+    // The page paints its first frame whole, whatever the building marked.
     e.fenetre->takeDirty();
-    e.marques = {Rect{0, 0, 582, 604}};
     return 0;
 }
 
@@ -188,17 +184,15 @@ EMSCRIPTEN_KEEPALIVE const char* hy_legende_commencer(void) {
     return garderTexte(fenetre().plateau().legendeCommencer());
 }
 
-EMSCRIPTEN_KEEPALIVE int hy_panneau_visible(void) { return fenetre().panneauVisible() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* hy_annonce(void) { return garderTexte(fenetre().annonce()); }
 
 EMSCRIPTEN_KEEPALIVE int hy_repeindre(void) {
     Etat& e = etat();
-    for (const Rect& r : e.fenetre->takeDirty()) e.marques.push_back(r);
-    if (e.marques.empty()) return 0;
-    e.sales.assign(1, static_cast<std::int32_t>(e.marques.size()));
-    for (const Rect& r : e.marques) ajouter(e.sales, {r.left, r.top, r.width, r.height});
-    e.marques.clear();
+    const std::vector<Rect> marques = e.fenetre->takeDirty();
+    if (marques.empty()) return 0;
+    e.sales.assign(1, static_cast<std::int32_t>(marques.size()));
+    for (const Rect& r : marques) ajouter(e.sales, {r.left, r.top, r.width, r.height});
     return 1;
 }
 
@@ -226,7 +220,6 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* hy_affichage(void) {
     return l.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* hy_nom(int numero, int id) { return scene(numero).layer(id).name.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* hy_texte(int numero, int id) { return scene(numero).layer(id).caption.c_str(); }
 
@@ -289,6 +282,8 @@ EMSCRIPTEN_KEEPALIVE int hy_rgba_gauche(void) { return etat().premierRgba.x; }
 EMSCRIPTEN_KEEPALIVE int hy_rgba_haut(void) { return etat().premierRgba.y; }
 
 EMSCRIPTEN_KEEPALIVE int hy_avec_rendition(double ratio) { return avecRendition(ratio) ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int hy_rendition_sur_appareil(double ratio) { return renditionSurAppareil(ratio) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE std::uint8_t* hy_tampon(int n) {
     return static_cast<std::uint8_t*>(std::malloc(static_cast<std::size_t>(n > 0 ? n : 1)));

@@ -44,8 +44,6 @@ void hy_retour(void);
 
 // The caption of the first button: "Commencer", then "Réinitialisation". UTF-8, valid until the next call.
 const char* hy_legende_commencer(void);
-// Whether the about panel is shown (its button Retour with it).
-int hy_panneau_visible(void);
 // What a screen reader should say of the game now: the question, the score, the end; UTF-8.
 const char* hy_annonce(void);
 
@@ -62,8 +60,7 @@ const std::int32_t* hy_sales(void);
 // 0 Commencer, 1 A propos..., 2 Retour; drawn by the page as a real <button>). Scenes: 0 the
 // map, 1 the about panel. Rectangles in map coordinates. Colours 0x00BBGGRR.
 const std::int32_t* hy_affichage(void);
-// The name of a layer ("Fond", "Seine_B", "QuivaneRouge") and a label's caption; UTF-8.
-const char* hy_nom(int scene, int id);
+// A label's caption; UTF-8.
 const char* hy_texte(int scene, int id);
 
 // A picture layer's pixels as RGBA (transparent entry with alpha 0), at scale 1 (what the
@@ -83,8 +80,10 @@ const std::uint8_t* hy_rgba_appareil(int scene, int id, double ratio, int gauche
 int hy_rgba_gauche(void);
 int hy_rgba_haut(void);
 
-// Whether a screen of this many device pixels per logical pixel shows the renditions.
+// Whether a screen of this many device pixels per logical pixel shows the renditions, and
+// whether it shows them redrawn for its pixels (hy_rgba_appareil) rather than as they are.
 int hy_avec_rendition(double ratio);
+int hy_rendition_sur_appareil(double ratio);
 // A buffer of n bytes for the page to fill; handed back to hy_donner_rendition, which keeps it.
 std::uint8_t* hy_tampon(int n);
 // The GIF bytes of a layer's rendition at twice the resolution (pictures/2x/<nom>.gif).

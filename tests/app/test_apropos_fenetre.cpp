@@ -11,6 +11,7 @@
 #include "app/fenetre_principale.h"
 #include "app/lien_bureau.h"
 #include "game/liens.h"
+#include "map/echelle.h"
 #include "images_factices.h"
 
 using namespace hydrelle;
@@ -306,12 +307,9 @@ private slots:
         QWindow* natif = fenetre->windowHandle();
         const qreal ratio = panneau->devicePixelRatioF();
         const QPoint coin = panneau->mapTo(fenetre.get(), QPoint(0, 0));
-        // The device pixels that show a logical one: those whose centre falls in it, a centre on
-        // a border going to the first of the two, as the painter draws.
-        const auto montre = [ratio](int appareil) { return qCeil((appareil + 0.5) / ratio - 1e-9) - 1; };
-        const int derniere = coin.x() + Quivane.right();
-        int colonne = qCeil((derniere + 1) * ratio);
-        while (montre(colonne) != derniere) --colonne;
+        // The last device column that shows the credit's last logical one, as the painter draws.
+        const PixelsAppareil derniere = pixelsAppareil(coin.x() + Quivane.right(), ratio);
+        const int colonne = derniere.premier + derniere.nombre - 1;
         const int ligne = qFloor((coin.y() + SurQuivane.y()) * ratio);
         const auto bouger = [natif, ratio](int x, int y) {
             const QPointF dansFenetre(x / ratio, y / ratio);

@@ -215,8 +215,8 @@ private slots:
         QCOMPARE(im.pixelColor(2 * essai::DebutRiviere - 1, y), Blanc);
     }
 
-    // Above ratio 1 the map is drawn from its rendition at twice the resolution, between 1 and
-    // 2 as well (scaled down smoothly); at 1 from the panel-sized picture. Run at every ratio
+    // Above ratio 1 the map is drawn from its rendition at twice the resolution, at other ratios
+    // than 2 redrawn for the device; at 1 from the panel-sized picture. Run at every ratio
     // a desktop sets, a rendition of one colour tells which picture is on screen.
     void mapIsDrawnFromItsRenditionAboveRatioOne() {
         const QColor teinte(40, 160, 90);

@@ -14,6 +14,15 @@ export function ratioAffiche(canvas) {
   return window.devicePixelRatio * echelleAffichee(canvas);
 }
 
+// Where a pointer event falls on the map, as the core takes it: [x, y] in map pixels,
+// unrounded, the device pixels per map pixel, and the CSS pixels per map pixel.
+export function positionCarte(canvas, e) {
+  const r = canvas.getBoundingClientRect();
+  // The canvas may be shown larger or smaller than the map (a zoom, a transform, a phone).
+  const echelle = r.width > 0 ? r.width / LargeurCarte : 1;
+  return [(e.clientX - r.left) / echelle, (e.clientY - r.top) / echelle, window.devicePixelRatio * echelle, echelle];
+}
+
 // Calls `changement` each time the map's shown size changes: a phone turned, a window resized.
 export function suivreEchelle(canvas, changement) {
   let avant = echelleAffichee(canvas);

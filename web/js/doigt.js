@@ -2,16 +2,12 @@
 // pixels, with the device pixels per map pixel and the CSS pixels per map pixel, by which the core
 // sets how far a finger reaches. The mouse is pointeur.js's. One contact at a time: a second
 // finger, a pen's side button, are nobody's.
-import { LargeurCarte } from './rendu.js';
+import { positionCarte } from './disposition.js';
 
 export function brancherDoigt(canvas, liaison, apres) {
   let contact = null;
 
-  const position = (e) => {
-    const r = canvas.getBoundingClientRect();
-    const echelle = r.width / LargeurCarte;
-    return [(e.clientX - r.left) / echelle, (e.clientY - r.top) / echelle, window.devicePixelRatio * echelle, echelle];
-  };
+  const position = (e) => positionCarte(canvas, e);
   const sien = (e) => e.pointerType !== 'mouse' && e.pointerId === contact;
 
   canvas.addEventListener('pointerdown', (e) => {

@@ -20,6 +20,11 @@ export class Images {
     return toile;
   }
 
+  // The device drawings are made for one ratio: at another, they are made again.
+  oublierAppareils() {
+    this.appareils.clear();
+  }
+
   // The rendition of layer `id` as the core draws it for a screen of `ratio`, the layer at map
   // pixel (gauche, haut): { toile, gauche, haut }, drawn unscaled at that device pixel; null
   // while the core has no rendition.

@@ -51,9 +51,7 @@ export class Liaison {
   retour() { this.m._hy_retour(); }
 
   legendeCommencer() { return this.chaine(this.m._hy_legende_commencer()); }
-  panneauVisible() { return this.m._hy_panneau_visible() !== 0; }
   annonce() { return this.chaine(this.m._hy_annonce()); }
-  nom(scene, id) { return this.chaine(this.m._hy_nom(scene, id)); }
   texte(scene, id) { return this.chaine(this.m._hy_texte(scene, id)); }
 
   // The rectangles to repaint since the last call, in map pixels; empty when there are none.
@@ -107,6 +105,7 @@ export class Liaison {
   }
 
   avecRendition(ratio) { return this.m._hy_avec_rendition(ratio) !== 0; }
+  renditionSurAppareil(ratio) { return this.m._hy_rendition_sur_appareil(ratio) !== 0; }
 
   // Gives the core the GIF bytes of a layer's rendition, which it keeps and decodes.
   donnerRendition(nom, octets) {

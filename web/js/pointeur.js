@@ -1,17 +1,12 @@
 // Pointer events on the canvas, turned into the core's: the position in map pixels, unrounded,
 // with the device pixels per map pixel, so the core picks the pixel the pointer is on as the
 // desktop does. Only the left button presses and releases.
-import { LargeurCarte } from './rendu.js';
+import { positionCarte } from './disposition.js';
 
 const BoutonGauche = 0;
 
 export function brancherPointeur(canvas, liaison, apres) {
-  const position = (e) => {
-    const r = canvas.getBoundingClientRect();
-    // The canvas may be shown larger or smaller than the map (a zoom, a transform).
-    const echelle = r.width / LargeurCarte;
-    return [(e.clientX - r.left) / echelle, (e.clientY - r.top) / echelle, window.devicePixelRatio * echelle];
-  };
+  const position = (e) => positionCarte(canvas, e).slice(0, 3);
 
   // A mouse's presses and releases are taken from its mouse events, which count the clicks
   // and report each button of a chord; their position comes from the pointer event fired just

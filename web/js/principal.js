@@ -23,7 +23,7 @@ const rendu = new Rendu(canvas, liaison, images);
 const annonce = new Annonce(document.getElementById('annonce'), liaison);
 const renditions = new Renditions(liaison);
 const boutons = new Boutons(liaison, apres);
-let toutRepeindre = true;
+let toutRepeindre = false;
 
 // After every event: what the core marked is repainted, and the buttons and the live region
 // follow; nothing changes on screen or in the page's text without a mark.

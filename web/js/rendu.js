@@ -30,12 +30,15 @@ export class Rendu {
     this.ctx = canvas.getContext('2d', { alpha: false });
     this.ratio = 1;
     this.renditions = false;
+    this.surAppareil = false;
   }
 
   // Device pixels per map pixel, and whether the renditions are drawn at that ratio.
   dimensionner(ratio, renditions) {
+    if (ratio !== this.ratio) this.images.oublierAppareils();
     this.ratio = ratio;
     this.renditions = renditions;
+    this.surAppareil = renditions && this.liaison.renditionSurAppareil(ratio);
     this.canvas.width = Math.round(LargeurCarte * ratio);
     this.canvas.height = Math.round(HauteurCarte * ratio);
   }
@@ -75,9 +78,10 @@ export class Rendu {
 
   image(e) {
     const ctx = this.ctx;
-    // Between 1 and 2 the core draws the rendition for the device, each device pixel from the
-    // logical pixel the pointer reads there; laid on the canvas's own pixels, under the clip.
-    if (this.renditions && this.ratio > 1 && this.ratio < 2) {
+    // At any ratio but the rendition's own the core draws it for the device, each device pixel
+    // from the logical pixel the pointer reads there; laid on the canvas's own pixels, under the
+    // clip.
+    if (this.surAppareil) {
       const d = this.images.appareil(e.scene, e.id, this.ratio, e.left, e.top);
       if (d) {
         ctx.save();
@@ -92,10 +96,9 @@ export class Rendu {
     const source = fine ?? this.images.source(e.scene, e.id, 1);
     if (!source) return;
     const echelle = fine ? 2 : 1;
-    // A picture keeps its pixels at any ratio, so every overlay stays in register with the
-    // map; a rendition is smoothed above its own ratio.
-    ctx.imageSmoothingEnabled = echelle !== 1;
-    ctx.imageSmoothingQuality = 'low';
+    // A picture keeps its pixels at any ratio, so every overlay stays in register with the map;
+    // a rendition shown here is at its own ratio.
+    ctx.imageSmoothingEnabled = false;
     // Drawn at the layer's top-left corner and no further than its rectangle.
     const l = Math.min(source.width, e.width * echelle);
     const h = Math.min(source.height, e.height * echelle);
