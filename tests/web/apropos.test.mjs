@@ -2,9 +2,9 @@
 // under the pointer, their links opened as a page opens links (intercepted here: nothing is
 // opened), and Retour.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { charger, ouvrir } from './support/navigateur.mjs';
+import { charger, session } from './support/navigateur.mjs';
 import { catalogue } from './support/outils.mjs';
 import { Couleurs, ecarts, enPixels, gif, pixel } from './support/page.mjs';
 
@@ -33,13 +33,7 @@ async function creditsEn(page, couleurs) {
 }
 
 describe('the about panel', () => {
-  let s;
-  before(async () => {
-    s = await ouvrir();
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session();
 
   it('shows on the blue ground with a raised edge, its credits green', async () => {
     await charger(s);
@@ -94,10 +88,5 @@ describe('the about panel', () => {
     assert.equal(await page.isVisible('#Retour'), false);
     const { n, premiers } = await ecarts(page, await gif('Fond'), 0, 0, masquesNoms);
     assert.equal(n, 0, JSON.stringify(premiers));
-  });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
   });
 });

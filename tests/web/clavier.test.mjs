@@ -2,9 +2,9 @@
 // places, the focus on Commencer at start, Tab between them (Retour only while its panel
 // shows), Space and Enter pressing them; a click on the map leaves the focus where it was.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { charger, ouvrir } from './support/navigateur.mjs';
+import { charger, session } from './support/navigateur.mjs';
 import { Couleurs, annonce, pixel } from './support/page.mjs';
 
 const focus = (page) => page.evaluate(() => document.activeElement?.id ?? '');
@@ -15,13 +15,7 @@ const boite = (page, id) => page.evaluate((id) => {
 const panneauMontre = async (page) => (await pixel(page, 146, 384)).join() === Couleurs.bleu.join();
 
 describe('the buttons and the keyboard', () => {
-  let s;
-  before(async () => {
-    s = await ouvrir();
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session();
 
   it('are buttons with the window captions and places, the focus on Commencer', async () => {
     await charger(s);
@@ -98,10 +92,5 @@ describe('the buttons and the keyboard', () => {
     assert.equal(await focus(page), 'Commencer');
     await page.keyboard.press('Space');
     assert.equal(await page.textContent('#Commencer'), 'Réinitialisation');
-  });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
   });
 });

@@ -6,9 +6,9 @@ import { execFileSync } from 'node:child_process';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { Site, charger, ouvrir } from './support/navigateur.mjs';
+import { Site, charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
 import { Couleurs, annonce, lireAnnonce, pixel } from './support/page.mjs';
 
@@ -72,13 +72,7 @@ async function versionDe(site) {
 }
 
 describe('installed and offline', () => {
-  let s;
-  before(async () => {
-    s = await ouvrir();
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session();
 
   it('has a manifest Chromium finds nothing to refuse in', async () => {
     await charger(s);
@@ -123,22 +117,11 @@ describe('installed and offline', () => {
       await s.contexte.setOffline(false);
     }
   });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
-  });
 });
 
 // A profile of its own, whose network was never emulated off.
 describe('a new build', () => {
-  let s;
-  before(async () => {
-    s = await ouvrir();
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session();
 
   it('refuses a build whose files are not those it lists', async () => {
     const { page } = s;
@@ -212,10 +195,5 @@ describe('a new build', () => {
     } finally {
       await rm(dossier, { recursive: true, force: true });
     }
-  });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
   });
 });

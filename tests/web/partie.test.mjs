@@ -1,9 +1,9 @@
 // Whole games played with the mouse at a pixel ratio of 1, read from the page as a player
 // reads it: the question and the score from the live region, the map from the canvas.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { charger, ouvrir } from './support/navigateur.mjs';
+import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
 import { Couleurs, annonce, compter, dominants, enPixels, lireAnnonce, pixel, sombres } from './support/page.mjs';
 
@@ -27,13 +27,7 @@ async function cliquer(page, p, clics = 1) {
 }
 
 describe('a game at ratio 1', () => {
-  let s;
-  before(async () => {
-    s = await ouvrir();
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session();
 
   it('37 right answers, the end, then the reset', async () => {
     await charger(s);
@@ -86,10 +80,5 @@ describe('a game at ratio 1', () => {
     const { riviere } = await lire(page);
     await cliquer(page, points.get(riviere.index));
     assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 1 / 37');
-  });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
   });
 });

@@ -3,9 +3,9 @@
 // point; at 1.5 every device pixel of a river's point lights it, and the rivers are drawn as
 // the core draws them for that screen, each pixel of their lines lighting them, as on the desktop.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { charger, ouvrir } from './support/navigateur.mjs';
+import { charger, session } from './support/navigateur.mjs';
 import { appareilRivieres, catalogue, pointsRenditions, pointsRivieres } from './support/outils.mjs';
 import { Couleurs, annonce, dominants, ecarts, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
 
@@ -36,13 +36,7 @@ async function chargerAvecRenditions(s) {
 describe('at a ratio of 2', () => {
   const ratio = 2;
   const masquesNoms = rivieres.flatMap((r) => r.noms.map((n) => enPixels(n, ratio, 4)));
-  let s;
-  before(async () => {
-    s = await ouvrir({ ratio });
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session({ ratio });
 
   it('draws the map and a lit river from their renditions, pixel for pixel', async () => {
     await chargerAvecRenditions(s);
@@ -98,22 +92,11 @@ describe('at a ratio of 2', () => {
     const verte = await ecarts(page, await gif(`2x/${nom}`), 2 * r.bleue.left, 2 * r.bleue.top, masquesNoms, Couleurs.vert);
     assert.equal(verte.n, 0, `${nom}: ${JSON.stringify(verte.premiers)}`);
   });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
-  });
 });
 
 describe('at a ratio of 1.5', () => {
   const ratio = 1.5;
-  let s;
-  before(async () => {
-    s = await ouvrir({ ratio });
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session({ ratio });
 
   it('lights every river from each device pixel of its point', async () => {
     await chargerAvecRenditions(s);
@@ -173,10 +156,5 @@ describe('at a ratio of 1.5', () => {
         assert.deepEqual(await pixel(page, q.x, q.y), q.couleur, `river ${r.index} lit from device pixel ${q.x}, ${q.y}`);
       }
     }
-  });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
   });
 });

@@ -2,9 +2,9 @@
 // window's size, the pointer 2 pixels off a river's line, where a finger would reach it, lights
 // nothing and a click there answers nothing; on the line it lights the river and answers.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { charger, ouvrir } from './support/navigateur.mjs';
+import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsDoigt, pointsRivieres } from './support/outils.mjs';
 import { Couleurs, annonce, compter, enPixels, lireAnnonce, pixel } from './support/page.mjs';
 
@@ -19,13 +19,7 @@ async function cliquer(page, p) {
 }
 
 describe('a game with the mouse at the desktop\'s size', () => {
-  let s;
-  before(async () => {
-    s = await ouvrir();
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session();
 
   it('lights and answers only on the line\'s pixels', async () => {
     await charger(s);
@@ -45,10 +39,5 @@ describe('a game with the mouse at the desktop\'s size', () => {
       assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.vert, `river ${riviere.index} answered on its line`);
     }
     assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 37 / 37');
-  });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
   });
 });

@@ -2,9 +2,9 @@
 // background pixel for pixel outside the names, a river lights under the pointer and goes out
 // away from it, and a river already answered does not light.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { charger, ouvrir } from './support/navigateur.mjs';
+import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
 import { Couleurs, annonce, ecarts, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
 
@@ -23,13 +23,7 @@ async function riviereDemandee(page) {
 }
 
 describe('the map and the hover at ratio 1', () => {
-  let s;
-  before(async () => {
-    s = await ouvrir();
-  });
-  after(async () => {
-    await s?.fermer();
-  });
+  const s = session();
 
   it('shows the background picture pixel for pixel outside the names', async () => {
     await charger(s);
@@ -89,10 +83,5 @@ describe('the map and the hover at ratio 1', () => {
     await page.mouse.down();
     await page.mouse.up();
     assert.match(await annonce(page), /Bonnes réponses: 0 \/ 1$/, 'the next click answers');
-  });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
   });
 });

@@ -4,9 +4,9 @@
 // nothing, a finger slid from one river to another answers the second, a tap on a credit opens
 // its link.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 
-import { charger, ouvrir } from './support/navigateur.mjs';
+import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsDoigt } from './support/outils.mjs';
 import { annonce, dominants, enPixels, lireAnnonce } from './support/page.mjs';
 
@@ -42,17 +42,13 @@ async function trait(page, c, r, canal) {
 }
 
 describe('on a phone, by finger', () => {
-  let s;
+  const s = session({ ratio: Ratio, telephone: Telephone });
   let c;
   let points;
   before(async () => {
-    s = await ouvrir({ ratio: Ratio, telephone: Telephone });
     await charger(s);
     c = await carte(s.page);
     points = pointsDoigt(c.echelle);
-  });
-  after(async () => {
-    await s?.fermer();
   });
 
   it('fits the map to the width, with buttons and text a finger and an eye can use', async () => {
@@ -156,10 +152,5 @@ describe('on a phone, by finger', () => {
     assert.deepEqual(await page.evaluate(() => window.hydrelleEssai.liens.map((l) => l.href)), ['mailto:quivane@example.org']);
     await page.tap('#Retour');
     assert.equal(await page.isVisible('#Retour'), false);
-  });
-
-  it('no console message and no failed request', () => {
-    assert.deepEqual(s.messages, []);
-    assert.deepEqual(s.echecs, []);
   });
 });

@@ -5,6 +5,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { servir } from '../../../scripts/serveur_web.mjs';
@@ -94,6 +95,26 @@ export async function ouvrir({ ratio = 1, telephone = null, site = Site } = {}) 
       await rm(profil, { recursive: true, force: true });
     },
   };
+}
+
+// One session for the tests of a `describe`: opened before them; after them, held to no console
+// message and no failed request over all of them, and closed. Its fields are there once the
+// tests run.
+export function session(options) {
+  const s = {};
+  before(async () => {
+    Object.assign(s, await ouvrir(options));
+  });
+  after(async () => {
+    if (!s.fermer) return;
+    try {
+      assert.deepEqual(s.messages, [], 'console messages');
+      assert.deepEqual(s.echecs, [], 'failed requests');
+    } finally {
+      await s.fermer();
+    }
+  });
+  return s;
 }
 
 // A test on a session of its own: opened, given to `essai`, then held to no console message and
