@@ -7,7 +7,7 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { appareilRivieres, catalogue, pointsRenditions, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, dominants, ecarts, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
+import { Couleurs, annonce, dominants, ecarts, ecranContreToile, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
 
 const points = pointsRivieres();
 const { fins } = pointsRenditions(points.texte);
@@ -44,6 +44,7 @@ describe('at a ratio of 2', () => {
     const carte = await ecarts(page, await gif('2x/Fond'), 0, 0, masquesNoms);
     assert.deepEqual([carte.largeur, carte.hauteur], [1164, 1208]);
     assert.equal(carte.n, 0, JSON.stringify(carte.premiers));
+    assert.deepEqual(await ecranContreToile(page), { n: 0, premiers: [] });
     const seine = rivieres.find((r) => r.question === 'Où est la Seine ?');
     const p = points.points.get(seine.index);
     await surPixel(page, 2 * p.x, 2 * p.y, ratio);
@@ -101,6 +102,7 @@ describe('at a ratio of 1.5', () => {
   it('lights every river from each device pixel of its point', async () => {
     await chargerAvecRenditions(s);
     const { page } = s;
+    assert.deepEqual(await ecranContreToile(page), { n: 0, premiers: [] });
     for (const [i, p] of points.points) {
       const autour = enPixels({ left: p.x - 1, top: p.y - 1, width: 3, height: 3 }, ratio);
       for (const dy of pixelsDe(p.y, ratio))

@@ -6,7 +6,7 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, ecarts, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
+import { Couleurs, annonce, ecarts, ecranContreToile, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
 
 const { points, ailleurs } = pointsRivieres();
 const rivieres = catalogue();
@@ -30,6 +30,7 @@ describe('the map and the hover at ratio 1', () => {
     const { n, premiers, largeur, hauteur } = await ecarts(s.page, await gif('Fond'), 0, 0, masquesNoms);
     assert.deepEqual([largeur, hauteur], [582, 604]);
     assert.equal(n, 0, `pixels that differ (x, y, picture, canvas): ${JSON.stringify(premiers)}`);
+    assert.deepEqual(await ecranContreToile(s.page), { n: 0, premiers: [] });
   });
 
   it('lights each river under the pointer and puts it out away from it', async () => {

@@ -110,6 +110,48 @@ export async function ecarts(page, gifBase64, x, y, masques = [], absente = null
   }, [gifBase64, x, y, masques, absente]);
 }
 
+// Device pixels where the screen, as a screenshot shows it, differs from the canvas's own pixels,
+// the buttons over the map aside; with the first few of them. What every other check reads is
+// the canvas: this one makes sure it is what the player sees, one screen pixel per canvas pixel
+// (nothing over it, no stretching, no picture left beneath showing through).
+export async function ecranContreToile(page) {
+  const boite = await page.locator('#carte').boundingBox();
+  const capture = (await page.screenshot({ clip: boite, scale: 'device' })).toString('base64');
+  return page.evaluate(async ([png, b]) => {
+    const octets = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([octets], { type: 'image/png' }), {
+      colorSpaceConversion: 'none',
+      premultiplyAlpha: 'none',
+    });
+    const canvas = document.getElementById('carte');
+    if (image.width !== canvas.width || image.height !== canvas.height)
+      return { taille: [image.width, image.height, canvas.width, canvas.height] };
+    const c = new OffscreenCanvas(image.width, image.height).getContext('2d', { willReadFrequently: true });
+    c.drawImage(image, 0, 0);
+    const ecran = c.getImageData(0, 0, image.width, image.height).data;
+    const toile = window.hydrelleEssai.lire({ left: 0, top: 0, width: canvas.width, height: canvas.height });
+    // The buttons, with a device pixel of their edge's shade around them, in canvas pixels.
+    const k = canvas.width / b.width;
+    const boutons = [...document.querySelectorAll('button')].filter((e) => !e.hidden).map((e) => {
+      const r = e.getBoundingClientRect();
+      return [Math.floor((r.left - b.x) * k) - 1, Math.floor((r.top - b.y) * k) - 1,
+        Math.ceil((r.right - b.x) * k) + 1, Math.ceil((r.bottom - b.y) * k) + 1];
+    });
+    let n = 0;
+    const premiers = [];
+    for (let y = 0; y < image.height; ++y)
+      for (let x = 0; x < image.width; ++x) {
+        if (boutons.some(([x0, y0, x1, y1]) => x >= x0 && x < x1 && y >= y0 && y < y1)) continue;
+        const i = 4 * (y * image.width + x);
+        if (ecran[i] !== toile[i] || ecran[i + 1] !== toile[i + 1] || ecran[i + 2] !== toile[i + 2]) {
+          ++n;
+          if (premiers.length < 5) premiers.push([x, y, [...toile.slice(i, i + 3)], [...ecran.slice(i, i + 3)]]);
+        }
+      }
+    return { n, premiers };
+  }, [capture, boite]);
+}
+
 // A rectangle of map pixels grown by `marge` on every side, in device pixels at `ratio`.
 export function enPixels(r, ratio = 1, marge = 0) {
   return {
