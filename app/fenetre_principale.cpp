@@ -10,6 +10,7 @@
 #include "app/panneau_apropos_qt.h"
 #include "app/panneau_carte.h"
 #include "app/polices.h"
+#include "game/montrer_apropos.h"
 #include "game/panneau_apropos.h"
 
 namespace hydrelle {
@@ -165,10 +166,9 @@ void FenetrePrincipale::RetourClick() { montrerPanel2(false); }
 
 void FenetrePrincipale::montrerPanel2(bool visible) {
     // Hidden under a held mouse button, the panel loses the pointer as Qt's own grab on it
-    // ends: the release lands on the map, and the panel's next press starts afresh.
-    if (!visible) contenu_->modeleApropos.pointerCancel();
+    // ends: the release lands on the map.
+    montrerApropos(contenu_->plateau, contenu_->modeleApropos, visible);
     Panel2->setVisible(visible);
-    contenu_->plateau.scene().setWindowedVisible(contenu_->plateau.Panel2(), visible);
     Panel1->repeindreMarques();
 }
 

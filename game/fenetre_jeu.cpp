@@ -1,6 +1,7 @@
 // Routing between the map and the about panel, and the pictures given in two steps.
 #include "game/fenetre_jeu.h"
 
+#include "game/montrer_apropos.h"
 #include "map/table_controles.h"
 
 namespace hydrelle {
@@ -33,18 +34,16 @@ void FenetreJeu::CommencerClick() { plateau_.CommencerClick(); }
 
 void FenetreJeu::AproposClick() {
     completer();
-    plateau_.scene().setWindowedVisible(plateau_.Panel2(), true);
+    montrerApropos(plateau_, apropos_, true);
 }
 
-// A hidden panel holds the pointer no longer, as a toolkit ends the grab of a widget it hides,
-// and a press held inside it ends there with no click.
+// The window's grab on a hidden panel ends with the panel's own hold.
 void FenetreJeu::RetourClick() {
     if (tenue_ == Surface::Panneau) {
         tenue_ = Surface::Aucune;
         touche_ = false;
     }
-    apropos_.pointerCancel();
-    plateau_.scene().setWindowedVisible(plateau_.Panel2(), false);
+    montrerApropos(plateau_, apropos_, false);
 }
 
 bool FenetreJeu::panneauVisible() const { return plateau_.scene().windowed(plateau_.Panel2()).visible; }

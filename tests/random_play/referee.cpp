@@ -8,6 +8,7 @@
 
 #include "game/catalogue.h"
 #include "game/liens.h"
+#include "game/montrer_apropos.h"
 
 namespace hydrelle::random_play {
 
@@ -238,12 +239,9 @@ void Referee::apply(const Event& e) {
         case K::Release: scene.pointerRelease(e.p); break;
         case K::Commencer: board_->CommencerClick(); break;
         // What the window's two handlers do to the map's scene.
-        case K::Apropos: scene.setWindowedVisible(board_->Panel2(), true); break;
+        case K::Apropos: montrerApropos(*board_, *panel_, true); break;
         case K::Retour:
-            if (last_.panel2) {
-                scene.setWindowedVisible(board_->Panel2(), false);
-                panel_->pointerCancel();
-            }
+            if (last_.panel2) montrerApropos(*board_, *panel_, false);
             break;
     }
 }
