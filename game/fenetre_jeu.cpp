@@ -1,6 +1,7 @@
 // Routing between the map and the about panel, and the pictures given in two steps.
 #include "game/fenetre_jeu.h"
 
+#include "game/catalogue.h"
 #include "game/montrer_apropos.h"
 #include "map/table_controles.h"
 
@@ -175,22 +176,17 @@ std::string FenetreJeu::annonce() const {
     const Scene& scene = plateau_.scene();
     const TableControles& table = plateau_.table();
     std::string texte;
-    const auto ajouter = [&](const std::string& partie, const char* separateur) {
-        if (partie.empty()) return;
-        if (!texte.empty()) texte += separateur;
+    // Each label shown, in reading order, one space apart.
+    const auto ajouter = [&](int s) {
+        const LayerId id = table[s];
+        const std::string& partie = scene.layer(id).caption;
+        if (!scene.shown(id) || partie.empty()) return;
+        if (!texte.empty()) texte += ' ';
         texte += partie;
     };
-    for (int i = 1; i <= 37; ++i)
-        if (scene.shown(table[slot::Question + i])) ajouter(scene.layer(table[slot::Question + i]).caption, " ");
-    if (scene.shown(table[slot::Fin])) ajouter(scene.layer(table[slot::Fin]).caption, " ");
-    std::string score;
-    for (int s : {slot::LabelNbBonneReponse, slot::BonneReponse, slot::AfficheSeparateur, slot::TotalReponse}) {
-        const LayerId id = table[s];
-        if (!scene.shown(id) || scene.layer(id).caption.empty()) continue;
-        if (!score.empty()) score += ' ';
-        score += scene.layer(id).caption;
-    }
-    ajouter(score, " ");
+    for (int i = 1; i <= NbRivieresCatalogue; ++i) ajouter(slot::Question + i);
+    ajouter(slot::Fin);
+    for (int s : {slot::LabelNbBonneReponse, slot::BonneReponse, slot::AfficheSeparateur, slot::TotalReponse}) ajouter(s);
     return texte;
 }
 
