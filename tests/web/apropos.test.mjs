@@ -6,7 +6,7 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { catalogue } from './support/outils.mjs';
-import { Couleurs, ecarts, enPixels, gif, pixel } from './support/page.mjs';
+import { Couleurs, ecarts, gif, masquesNoms, pixel, viser } from './support/page.mjs';
 
 const Panneau = { left: 136, top: 224, width: 281, height: 177 };
 const SurfaceNue = { x: 146, y: 384 };
@@ -16,13 +16,9 @@ const Credits = [
     lien: { href: 'https://www.soest.hawaii.edu/pwessel/gshhg/', target: '_blank', rel: 'noopener noreferrer' } },
   { nom: 'Torbanel', coin: { x: 237, y: 344 }, lien: { href: 'mailto:torbanel@example.org', target: '', rel: '' } },
 ];
-const masquesNoms = catalogue().flatMap((r) => r.noms.map((n) => enPixels(n, 1, 4)));
 
 const liens = (page) => page.evaluate(() => window.hydrelleEssai.liens);
 
-async function viser(page, p) {
-  await page.mouse.move(p.x + 0.5, p.y + 0.5);
-}
 
 // Each credit looks as its picture of that colour, pixel for pixel.
 async function creditsEn(page, couleurs) {
@@ -86,7 +82,7 @@ describe('the about panel', () => {
     await page.click('#Apropos');
     await page.click('#Retour');
     assert.equal(await page.isVisible('#Retour'), false);
-    const { n, premiers } = await ecarts(page, await gif('Fond'), 0, 0, masquesNoms);
+    const { n, premiers } = await ecarts(page, await gif('Fond'), 0, 0, masquesNoms(catalogue()));
     assert.equal(n, 0, JSON.stringify(premiers));
   });
 });

@@ -5,26 +5,13 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, compter, dominants, enPixels, lireAnnonce, pixel, sombres } from './support/page.mjs';
+import { Couleurs, annonce, cliquer, compter, dominants, enPixels, lire, pixel, sombres } from './support/page.mjs';
 
 const { points } = pointsRivieres();
 const rivieres = catalogue();
 const QuestionRect = { left: 24, top: 55, width: 60, height: 20 };
 const FinRect = { left: 24, top: 56, width: 126, height: 20 };
 const ScoreRect = { left: 24, top: 80, width: 180, height: 16 };
-
-// The river the page asks for now, and the score it shows.
-async function lire(page) {
-  const { question, score } = lireAnnonce(await annonce(page));
-  const riviere = rivieres.find((r) => r.question === question);
-  assert.ok(riviere, `the page asks "${question}", which no river is asked by`);
-  return { riviere, score };
-}
-
-async function cliquer(page, p, clics = 1) {
-  await page.mouse.move(p.x + 0.5, p.y + 0.5);
-  await page.mouse.click(p.x + 0.5, p.y + 0.5, { clickCount: clics });
-}
 
 describe('a game at ratio 1', () => {
   const s = session();
@@ -36,7 +23,7 @@ describe('a game at ratio 1', () => {
     await page.click('#Commencer');
     assert.equal(await page.textContent('#Commencer'), 'Réinitialisation');
     for (let n = 0; n < 37; ++n) {
-      const { riviere, score } = await lire(page);
+      const { riviere, score } = await lire(page, rivieres);
       assert.deepEqual(score, [n, n]);
       assert.ok((await compter(page, QuestionRect, Couleurs.jaune)) > 300, 'the question shows on yellow');
       assert.ok((await sombres(page, QuestionRect)) > 30, 'the question is written in black');
@@ -62,7 +49,7 @@ describe('a game at ratio 1', () => {
     await page.click('#Commencer');
     const posees = new Set();
     for (let n = 0; n < 36; ++n) {
-      const { riviere, score } = await lire(page);
+      const { riviere, score } = await lire(page, rivieres);
       assert.deepEqual(score, [0, n]);
       posees.add(riviere.index);
       // Any river not asked yet lights under the pointer and takes the click.
@@ -77,7 +64,7 @@ describe('a game at ratio 1', () => {
       }
     }
     // Every other river answered, the last one asked is the only one that still lights.
-    const { riviere } = await lire(page);
+    const { riviere } = await lire(page, rivieres);
     await cliquer(page, points.get(riviere.index));
     assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 1 / 37');
   });

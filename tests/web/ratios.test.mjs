@@ -7,7 +7,7 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { appareilRivieres, catalogue, pointsRenditions, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, dominants, ecarts, ecranContreToile, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
+import { Couleurs, annonce, dominants, ecarts, ecranContreToile, enPixels, gif, lireAnnonce, masquesNoms, pixel } from './support/page.mjs';
 
 const points = pointsRivieres();
 const { fins } = pointsRenditions(points.texte);
@@ -35,20 +35,20 @@ async function chargerAvecRenditions(s) {
 
 describe('at a ratio of 2', () => {
   const ratio = 2;
-  const masquesNoms = rivieres.flatMap((r) => r.noms.map((n) => enPixels(n, ratio, 4)));
+  const noms = masquesNoms(rivieres, ratio);
   const s = session({ ratio });
 
   it('draws the map and a lit river from their renditions, pixel for pixel', async () => {
     await chargerAvecRenditions(s);
     const { page } = s;
-    const carte = await ecarts(page, await gif('2x/Fond'), 0, 0, masquesNoms);
+    const carte = await ecarts(page, await gif('2x/Fond'), 0, 0, noms);
     assert.deepEqual([carte.largeur, carte.hauteur], [1164, 1208]);
     assert.equal(carte.n, 0, JSON.stringify(carte.premiers));
     assert.deepEqual(await ecranContreToile(page), { n: 0, premiers: [] });
     const seine = rivieres.find((r) => r.question === 'Où est la Seine ?');
     const p = points.points.get(seine.index);
     await surPixel(page, 2 * p.x, 2 * p.y, ratio);
-    const trait = await ecarts(page, await gif('2x/Seine_B'), 2 * seine.bleue.left, 2 * seine.bleue.top, masquesNoms);
+    const trait = await ecarts(page, await gif('2x/Seine_B'), 2 * seine.bleue.left, 2 * seine.bleue.top, noms);
     assert.equal(trait.n, 0, JSON.stringify(trait.premiers));
   });
 
@@ -90,7 +90,7 @@ describe('at a ratio of 2', () => {
     // the rendition is, and nowhere else in its layer (the panel-sized picture, enlarged,
     // would be green around it too).
     const nom = r.radical + '_V';
-    const verte = await ecarts(page, await gif(`2x/${nom}`), 2 * r.bleue.left, 2 * r.bleue.top, masquesNoms, Couleurs.vert);
+    const verte = await ecarts(page, await gif(`2x/${nom}`), 2 * r.bleue.left, 2 * r.bleue.top, noms, Couleurs.vert);
     assert.equal(verte.n, 0, `${nom}: ${JSON.stringify(verte.premiers)}`);
   });
 });

@@ -6,17 +6,13 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsDoigt, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, compter, enPixels, lireAnnonce, pixel } from './support/page.mjs';
+import { Couleurs, annonce, cliquer, compter, enPixels, lireAnnonce, pixel } from './support/page.mjs';
 
 const { points } = pointsRivieres();
 const { pres } = pointsDoigt(1);
 const rivieres = catalogue();
 const toute = { left: 0, top: 0, width: 582, height: 604 };
 
-async function cliquer(page, p) {
-  await page.mouse.move(p.x + 0.5, p.y + 0.5);
-  await page.mouse.click(p.x + 0.5, p.y + 0.5);
-}
 
 describe('a game with the mouse at the desktop\'s size', () => {
   const s = session();

@@ -6,28 +6,20 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, ecarts, ecranContreToile, enPixels, gif, lireAnnonce, pixel } from './support/page.mjs';
+import { Couleurs, annonce, ecarts, ecranContreToile, gif, lire, masquesNoms, pixel, viser } from './support/page.mjs';
 
 const { points, ailleurs } = pointsRivieres();
 const rivieres = catalogue();
 // Text is drawn by the browser: the names are left aside, with a margin for wider faces.
-const masquesNoms = rivieres.flatMap((r) => r.noms.map((n) => enPixels(n, 1, 4)));
 
-async function viser(page, p) {
-  await page.mouse.move(p.x + 0.5, p.y + 0.5);
-}
 
-async function riviereDemandee(page) {
-  const { question } = lireAnnonce(await annonce(page));
-  return rivieres.find((r) => r.question === question);
-}
 
 describe('the map and the hover at ratio 1', () => {
   const s = session();
 
   it('shows the background picture pixel for pixel outside the names', async () => {
     await charger(s);
-    const { n, premiers, largeur, hauteur } = await ecarts(s.page, await gif('Fond'), 0, 0, masquesNoms);
+    const { n, premiers, largeur, hauteur } = await ecarts(s.page, await gif('Fond'), 0, 0, masquesNoms(rivieres));
     assert.deepEqual([largeur, hauteur], [582, 604]);
     assert.equal(n, 0, `pixels that differ (x, y, picture, canvas): ${JSON.stringify(premiers)}`);
     assert.deepEqual(await ecranContreToile(s.page), { n: 0, premiers: [] });
@@ -48,11 +40,11 @@ describe('the map and the hover at ratio 1', () => {
     await charger(s);
     const { page } = s;
     await page.click('#Commencer');
-    const juste = await riviereDemandee(page);
+    const juste = (await lire(page, rivieres)).riviere;
     await viser(page, points.get(juste.index));
     await page.mouse.down();
     await page.mouse.up();
-    const manquee = await riviereDemandee(page);
+    const manquee = (await lire(page, rivieres)).riviere;
     const autre = rivieres.find((r) => r.index !== juste.index && r.index !== manquee.index);
     await viser(page, points.get(autre.index));
     await page.mouse.down();
@@ -70,7 +62,7 @@ describe('the map and the hover at ratio 1', () => {
     await charger(s);
     const { page } = s;
     await page.click('#Commencer');
-    const demandee = await riviereDemandee(page);
+    const demandee = (await lire(page, rivieres)).riviere;
     const autre = rivieres.find((r) => r.index !== demandee.index);
     const p = points.get(autre.index);
     await viser(page, p);

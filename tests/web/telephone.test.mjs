@@ -8,7 +8,7 @@ import { before, describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsDoigt } from './support/outils.mjs';
-import { annonce, dominants, enPixels, lireAnnonce } from './support/page.mjs';
+import { annonce, dominants, enPixels, lire, lireAnnonce } from './support/page.mjs';
 
 const Telephone = { width: 360, height: 640 };
 const Ratio = 3;
@@ -16,13 +16,6 @@ const LargeurCarte = 582;
 const rivieres = catalogue();
 // On the author's credit of the about panel, in map pixels.
 const Quivane = { x: 224 + 30, y: 240 + 8 };
-
-async function lire(page) {
-  const { question, score } = lireAnnonce(await annonce(page));
-  const riviere = rivieres.find((r) => r.question === question);
-  assert.ok(riviere, `the page asks "${question}", which no river is asked by`);
-  return { riviere, score };
-}
 
 // Where the canvas lies in the page and how many CSS pixels a map pixel takes there.
 async function carte(page) {
@@ -86,7 +79,7 @@ describe('on a phone, by finger', () => {
     const { page } = s;
     await page.tap('#Commencer');
     for (let n = 0; n < 37; ++n) {
-      const { riviere, score } = await lire(page);
+      const { riviere, score } = await lire(page, rivieres);
       assert.deepEqual(score, [n, n]);
       const p = points.taps.get(riviere.index);
       assert.ok(p.ecart <= 8, `${p.ecart} CSS pixels off`);
@@ -115,7 +108,7 @@ describe('on a phone, by finger', () => {
     const { page } = s;
     await charger(s);
     await page.tap('#Commencer');
-    const { riviere } = await lire(page);
+    const { riviere } = await lire(page, rivieres);
     const autre = rivieres.find((r) => r.index !== riviere.index);
     const a = enCss(c, points.taps.get(autre.index));
     const b = enCss(c, points.taps.get(riviere.index));
@@ -130,9 +123,9 @@ describe('on a phone, by finger', () => {
     for (let k = 1; k <= 12; ++k) await toucher('touchMove', { x: a.x + ((b.x - a.x) * k) / 12, y: a.y + ((b.y - a.y) * k) / 12 });
     assert.ok((await trait(page, c, riviere.bleue, 2)) > 0, 'the river slid onto lights');
     assert.equal(await trait(page, c, autre.bleue, 2), 0, 'the river touched first went out');
-    assert.deepEqual((await lire(page)).score, [0, 0], 'nothing answered while the finger touches');
+    assert.deepEqual((await lire(page, rivieres)).score, [0, 0], 'nothing answered while the finger touches');
     await toucher('touchEnd');
-    assert.deepEqual((await lire(page)).score, [1, 1], 'the lift answers the river slid onto');
+    assert.deepEqual((await lire(page, rivieres)).score, [1, 1], 'the lift answers the river slid onto');
     const toute = { left: 0, top: 0, width: LargeurCarte, height: 604 };
     assert.equal(await trait(page, c, toute, 2), 0, 'the light goes out with the finger');
     await cdp.detach();

@@ -1,5 +1,6 @@
 // Reading the page as a player sees it: the live region's text, the canvas's pixels, and the
 // pictures decoded by the browser itself (not by the core) to compare them with.
+import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,6 +19,30 @@ export const Couleurs = {
 
 export async function annonce(page) {
   return page.textContent('#annonce');
+}
+
+// The river the page asks for now among `rivieres` (the catalogue), as its live region says,
+// and the score it shows.
+export async function lire(page, rivieres) {
+  const { question, score } = lireAnnonce(await annonce(page));
+  const riviere = rivieres.find((r) => r.question === question);
+  assert.ok(riviere, `the page asks "${question}", which no river is asked by`);
+  return { riviere, score };
+}
+
+// The mouse onto the centre of map pixel p, at the desktop's size; and a click there.
+export async function viser(page, p) {
+  await page.mouse.move(p.x + 0.5, p.y + 0.5);
+}
+export async function cliquer(page, p, clics = 1) {
+  await viser(page, p);
+  await page.mouse.click(p.x + 0.5, p.y + 0.5, { clickCount: clics });
+}
+
+// The rivers' names in device pixels at `ratio`, to be left aside where the browser draws text:
+// with a margin for faces a little wider than the desktop's.
+export function masquesNoms(rivieres, ratio = 1) {
+  return rivieres.flatMap((r) => r.noms.map((n) => enPixels(n, ratio, 4)));
 }
 
 // "Où est la Seine ? Bonnes réponses: 3 / 5" -> the question, the score; either may be absent.
