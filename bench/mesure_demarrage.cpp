@@ -39,13 +39,6 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-bool titreEst(Display* d, Window w, const char* titre) {
-    char* nom = nullptr;
-    const bool egal = XFetchName(d, w, &nom) != 0 && nom != nullptr && std::strcmp(nom, titre) == 0;
-    if (nom) XFree(nom);
-    return egal;
-}
-
 // VmHWM from /proc/<pid>/status, in kB; -1 if it cannot be read.
 long picMemoire(pid_t pid) {
     std::ifstream statut("/proc/" + std::to_string(pid) + "/status");
@@ -66,17 +59,6 @@ double tempsCpu(pid_t pid) {
         if (compte >> surCpu) ns += surCpu;
     }
     return ns / 1e6;
-}
-
-// Waits up to `delai` for the child to end; its exit status, or -1 if it is still running.
-int attendreFin(pid_t pid, std::chrono::milliseconds delai) {
-    const auto fin = Horloge::now() + delai;
-    for (;;) {
-        int statut = 0;
-        if (waitpid(pid, &statut, WNOHANG) == pid) return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128;
-        if (Horloge::now() > fin) return -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 // Whether a rectangle drawn on the screen falls, even partly, in the window's own.

@@ -35,26 +35,11 @@ for b in "$mesure" "${binaires[@]}"; do
   [ -x "$b" ] || { echo "missing $b: build the targets mesure_demarrage hydrelle fenetre_nue fenetre_texte" >&2; exit 1; }
 done
 
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xvfb.sh"
 travail=$(mktemp -d)
 xvfb_pid=
-nettoyer() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  rm -rf "$travail"
-}
-trap nettoyer EXIT
-
-# Xvfb picks a free display and tells its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$travail/display" ] && break
-  sleep 0.05
-done
-[ -s "$travail/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$travail/display")"
+trap arreter_xvfb EXIT
+demarrer_xvfb 1024x768 || { echo "Xvfb did not start" >&2; exit 1; }
 
 # One launch of program k; appends "map-ms kB map-cpu-ms frame-ms frame-cpu-ms" to its file. The
 # peak memory is read half a second after the map, and never before the first frame.

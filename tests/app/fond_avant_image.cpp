@@ -32,13 +32,6 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-bool titreEst(Display* d, Window w, const char* titre) {
-    char* nom = nullptr;
-    const bool egal = XFetchName(d, w, &nom) != 0 && nom != nullptr && std::strcmp(nom, titre) == 0;
-    if (nom) XFree(nom);
-    return egal;
-}
-
 unsigned long pixelDe(Display* d, const QColor& c) {
     XColor x{};
     x.red = static_cast<unsigned short>(c.red() * 257);
@@ -122,14 +115,8 @@ Lancement lancer(Display* d, const char* titre, char** programme, unsigned long 
     }
 
     demanderFermeture(d, fenetre);
-    for (int n = 0; n < 200; ++n) {
-        int statut = 0;
-        if (waitpid(pid, &statut, WNOHANG) == pid) {
-            l.sortie = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128;
-            return l;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    l.sortie = attendreFin(pid, std::chrono::seconds(10));
+    if (l.sortie >= 0) return l;
     tuer(pid);
     std::exit((std::fprintf(stderr, "FAIL: the window did not close within 10 s\n"), 1));
 }

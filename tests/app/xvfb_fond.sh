@@ -7,16 +7,8 @@ set -u
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 xvfb_pid=
-app_pid=
 travail=$(mktemp -d)
-nettoyer() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  rm -rf "$travail"
-}
-trap nettoyer EXIT
+trap arreter_xvfb EXIT
 
 demarrer_xvfb 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
 "$2" RIVALINE "$1"

@@ -26,15 +26,7 @@ read -r _ bx by bdx bdy <<<"$balayage"
 xvfb_pid=
 app_pid=
 travail=$(mktemp -d)
-nettoyer() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  rm -rf "$travail"
-}
-trap nettoyer EXIT
+trap arreter_xvfb EXIT
 
 echec() {
   echo "FAIL: $*"

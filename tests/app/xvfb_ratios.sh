@@ -44,11 +44,7 @@ arreter_programme() {
 }
 nettoyer() {
   arreter_programme
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  rm -rf "$travail"
+  arreter_xvfb
 }
 trap nettoyer EXIT
 

@@ -15,6 +15,16 @@ demarrer_xvfb() {
   export DISPLAY=":$(head -n 1 "$travail/display")"
 }
 
+# Stops the program if it still runs, then Xvfb, and removes `travail`: the scripts' exit trap.
+arreter_xvfb() {
+  if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null; fi
+  if [ -n "${xvfb_pid:-}" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$travail"
+}
+
 # Closes the window as a window manager would, and waits up to five seconds for the program
 # to end: fermer_programme FERMER_FENETRE WINDOW. Sets `code` to its exit code; returns 1
 # when it is still running.

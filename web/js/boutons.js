@@ -18,6 +18,8 @@ export class Boutons {
     apropos.addEventListener('click', clic(() => liaison.apropos()));
     retour.addEventListener('click', clic(() => liaison.retour()));
     this.commencer = commencer;
+    // Where each button was last placed: a hover repaints often, the buttons seldom move.
+    this.places = new Map();
   }
 
   // Shows the buttons the draw list holds, at their places, and hides the others.
@@ -27,7 +29,11 @@ export class Boutons {
     this.elements.forEach((bouton, id) => {
       const p = places.get(id);
       if (p) {
-        Object.assign(bouton.style, { left: `${p.left}px`, top: `${p.top}px`, width: `${p.width}px`, height: `${p.height}px` });
+        const place = `${p.left},${p.top},${p.width},${p.height}`;
+        if (this.places.get(id) !== place) {
+          Object.assign(bouton.style, { left: `${p.left}px`, top: `${p.top}px`, width: `${p.width}px`, height: `${p.height}px` });
+          this.places.set(id, place);
+        }
         bouton.hidden = false;
       } else if (!bouton.hidden) {
         // A hidden button hands the focus on to the next in tab order, as on the desktop.
