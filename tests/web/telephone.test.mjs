@@ -109,7 +109,9 @@ describe('on a phone, by finger', () => {
     await charger(s);
     await page.tap('#Commencer');
     const { riviere } = await lire(page, rivieres);
-    const autre = rivieres.find((r) => r.index !== riviere.index);
+    // Another river whose drawing lies clear of the asked one's: each is then read alone.
+    const apart = (a, b) => a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top || b.top + b.height <= a.top;
+    const autre = rivieres.find((r) => r.index !== riviere.index && apart(r.bleue, riviere.bleue));
     const a = enCss(c, points.taps.get(autre.index));
     const b = enCss(c, points.taps.get(riviere.index));
     const cdp = await s.contexte.newCDPSession(page);
