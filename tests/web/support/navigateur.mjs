@@ -71,7 +71,14 @@ export async function ouvrir({ ratio = 1, telephone = null, site = Site } = {}) 
     if (m.type() === 'error' || m.type() === 'warning') messages.push(`${m.type()}: ${m.text()}`);
   });
   contexte.on('weberror', (e) => messages.push(`exception: ${e.error().message}`));
-  contexte.on('requestfailed', (r) => echecs.push(`${r.url()}: ${r.failure()?.errorText}`));
+  // The requests under way, the service worker's included.
+  const enCours = new Set();
+  contexte.on('request', (r) => enCours.add(r));
+  contexte.on('requestfinished', (r) => enCours.delete(r));
+  contexte.on('requestfailed', (r) => {
+    enCours.delete(r);
+    echecs.push(`${r.url()}: ${r.failure()?.errorText}`);
+  });
   contexte.on('response', (r) => {
     if (r.status() >= 400) echecs.push(`${r.url()}: ${r.status()}`);
   });
@@ -82,8 +89,11 @@ export async function ouvrir({ ratio = 1, telephone = null, site = Site } = {}) 
     adresse,
     messages,
     echecs,
-    // Another folder served at the same address, as a host serves a new upload of the site.
+    // Another folder served at the same address, as a host serves a new upload of the site:
+    // once the requests under way have their answers (a refused install may still be fetching).
     async servirAutre(dossier) {
+      const fin = Date.now() + 10000;
+      while (enCours.size > 0 && Date.now() < fin) await new Promise((r) => setTimeout(r, 20));
       const { port } = new URL(adresse);
       serveur.closeAllConnections();
       await new Promise((r) => serveur.close(r));
