@@ -9,7 +9,7 @@
 
 #include "assets/images_embarquees.h"
 #include "game/plateau.h"
-#include "map/portee.h"
+#include "game/portee.h"
 
 namespace hydrelle {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "assets/images_embarquees.h"
 #include "game/plateau.h"
-#include "map/portee.h"
-#include "map/survol.h"
+#include "game/portee.h"
+#include "game/survol.h"
 
 namespace hydrelle {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "game/catalogue.h"
 #include "game/montrer_apropos.h"
-#include "map/table_controles.h"
+#include "game/table_controles.h"
 
 namespace hydrelle {
 

@@ -10,7 +10,7 @@
 
 #include "game/panneau_apropos.h"
 #include "game/plateau.h"
-#include "map/portee.h"
+#include "game/portee.h"
 
 namespace hydrelle {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "map/operations_scene.h"
+#include "game/operations_scene.h"
 
 namespace hydrelle {
 

@@ -9,7 +9,7 @@
 #include "game/etat_jeu.h"
 #include "game/generateur.h"
 #include "map/scene.h"
-#include "map/table_controles.h"
+#include "game/table_controles.h"
 
 namespace hydrelle {
 

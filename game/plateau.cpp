@@ -6,8 +6,8 @@
 #include <cassert>
 
 #include "game/catalogue.h"
-#include "map/operations_scene.h"
-#include "map/survol.h"
+#include "game/operations_scene.h"
+#include "game/survol.h"
 
 namespace hydrelle {
 

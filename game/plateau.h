@@ -11,7 +11,7 @@
 #include "game/moteur_quiz.h"
 #include "map/picture.h"
 #include "map/scene.h"
-#include "map/table_controles.h"
+#include "game/table_controles.h"
 #include "map/text_measure.h"
 
 namespace hydrelle {

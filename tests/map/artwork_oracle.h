@@ -8,7 +8,7 @@
 
 #include "map/geometrie.h"
 #include "map/scene.h"
-#include "map/table_controles.h"
+#include "game/table_controles.h"
 
 namespace hydrelle::tests {
 

@@ -12,7 +12,7 @@
 #include "assets/images_embarquees.h"
 #include "game/catalogue.h"
 #include "game/fenetre_jeu.h"
-#include "map/portee.h"
+#include "game/portee.h"
 
 namespace hydrelle::tests {
 namespace {

@@ -15,7 +15,7 @@
 #include "assets/images_embarquees.h"
 #include "game/catalogue.h"
 #include "game/plateau.h"
-#include "map/portee.h"
+#include "game/portee.h"
 
 using namespace hydrelle;
 

@@ -3,7 +3,7 @@
 
 #include "game/etat_jeu.h"
 #include "map/scene.h"
-#include "map/table_controles.h"
+#include "game/table_controles.h"
 
 namespace hydrelle {
 

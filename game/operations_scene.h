@@ -2,7 +2,7 @@
 #pragma once
 
 #include "map/scene.h"
-#include "map/table_controles.h"
+#include "game/table_controles.h"
 
 namespace hydrelle {
 

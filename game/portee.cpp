@@ -1,9 +1,9 @@
 // The nearest point where the hover routine would light a river, searched around a touch.
-#include "map/portee.h"
+#include "game/portee.h"
 
 #include <cmath>
 
-#include "map/survol.h"
+#include "game/survol.h"
 
 namespace hydrelle {
 

@@ -1,6 +1,6 @@
 // The light follows only the pictures: a river lights when the pointer is exactly on its line
 // on the background, and stays lit while its blue stroke lies within the search window.
-#include "map/survol.h"
+#include "game/survol.h"
 
 namespace hydrelle {
 

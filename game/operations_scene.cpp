@@ -1,6 +1,6 @@
 // Each operation walks its slots upwards and finishes one layer before the next, so the
 // resulting stacking order is fixed: lowered families end with river 37 lowest.
-#include "map/operations_scene.h"
+#include "game/operations_scene.h"
 
 namespace hydrelle {
 
