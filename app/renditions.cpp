@@ -19,7 +19,7 @@ std::optional<Renditions::Dessin> Renditions::dessin(const std::string& nom, Rec
     }
     Entree& e = it->second;
     if (e.image.isNull()) return std::nullopt;
-    if (!renditionSurAppareil(ratio)) return Dessin{&e.image, QPointF(couche.left, couche.top), false};
+    if (!renditionRedessinee(ratio)) return Dessin{&e.image, QPointF(couche.left, couche.top), false};
     if (e.ratio != ratio || !(e.couche == couche)) {
         e.appareil = imageSurAppareil(*e.picture, couche, ratio);
         e.appareil.image.setDevicePixelRatio(ratio);

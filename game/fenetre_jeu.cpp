@@ -1,9 +1,11 @@
-// Routing between the map and the about panel, and the pictures given in two steps.
+// Routing between the map, the about panel and the buttons with the grab from the first press
+// to the last release, the pictures given in two steps, and the draw list.
 #include "game/fenetre_jeu.h"
 
 #include "game/catalogue.h"
 #include "game/montrer_apropos.h"
 #include "game/table_controles.h"
+#include "map/carte.h"
 
 namespace hydrelle {
 
@@ -38,21 +40,26 @@ void FenetreJeu::AproposClick() {
     montrerApropos(plateau_, apropos_, true);
 }
 
-// The window's grab on a hidden panel ends with the panel's own hold.
-void FenetreJeu::RetourClick() {
-    if (tenue_ == Surface::Panneau) {
-        tenue_ = Surface::Aucune;
-        touche_ = false;
-    }
-    montrerApropos(plateau_, apropos_, false);
-}
+// A press held on the panel as it hides ends there with no click; the window keeps the
+// pointer held until the release, and the panel shown again starts afresh.
+void FenetreJeu::RetourClick() { montrerApropos(plateau_, apropos_, false); }
 
 bool FenetreJeu::panneauVisible() const { return plateau_.scene().windowed(plateau_.Panel2()).visible; }
 
 FenetreJeu::Surface FenetreJeu::sous(Point p) const {
-    if (tenue_ != Surface::Aucune) return tenue_;
-    if (panneauVisible() && PanneauApropos::RectPanneau.contient(p)) return Surface::Panneau;
-    return Surface::Carte;
+    if (!RectCarte.contient(p)) return Surface::Dehors;
+    const bool panneau = panneauVisible() && PanneauApropos::RectPanneau.contient(p);
+    const Receiver r = panneau ? apropos_.scene().receiverAt(dansPanneau(p)) : plateau_.scene().receiverAt(p);
+    if (r.kind == Receiver::Kind::Windowed && !(!panneau && r.id == plateau_.Panel2())) return Surface::Bouton;
+    return panneau ? Surface::Panneau : Surface::Carte;
+}
+
+FenetreJeu::Surface FenetreJeu::destinataire(Point p) const {
+    if (tenue_ == Surface::Aucune) return sous(p);
+    // A hidden panel still holds the pointer it took, as a hidden widget keeps its grab's
+    // buttons: what it would receive is lost until they are released.
+    if (tenue_ == Surface::Panneau && !panneauVisible()) return Surface::Dehors;
+    return tenue_;
 }
 
 Point FenetreJeu::dansPanneau(Point p) {
@@ -61,35 +68,49 @@ Point FenetreJeu::dansPanneau(Point p) {
 
 void FenetreJeu::pointerMove(Point p) {
     completer();
-    if (sous(p) == Surface::Panneau)
-        apropos_.pointerMove(dansPanneau(p));
-    else
-        plateau_.scene().pointerMove(p);
-}
-
-void FenetreJeu::pointerPress(Point p, bool doubleClic) {
-    completer();
-    const Surface s = sous(p);
-    tenue_ = s;
-    if (s == Surface::Panneau) {
-        if (doubleClic)
-            apropos_.pointerDoubleClick(dansPanneau(p));
-        else
-            apropos_.pointerPress(dansPanneau(p));
-    } else if (doubleClic) {
-        plateau_.scene().pointerDoubleClick(p);
-    } else {
-        plateau_.scene().pointerPress(p);
+    switch (destinataire(p)) {
+        case Surface::Panneau: apropos_.pointerMove(dansPanneau(p)); break;
+        // Over a button nothing held, the map's scene sees the button take the move.
+        case Surface::Carte:
+        case Surface::Bouton:
+            if (tenue_ == Surface::Aucune || tenue_ == Surface::Carte) plateau_.scene().pointerMove(p);
+            break;
+        default: break;
     }
 }
 
-void FenetreJeu::pointerRelease(Point p) {
+void FenetreJeu::pointerPress(Point p, int bouton, bool doubleClic) {
     completer();
-    const Surface s = sous(p);
-    tenue_ = Surface::Aucune;
+    if (boutons_ == 0 && !touche_) tenue_ = sous(p);
+    boutons_ |= bouton;
+    if (bouton != BoutonGauche) return;
+    switch (destinataire(p)) {
+        case Surface::Panneau:
+            if (doubleClic)
+                apropos_.pointerDoubleClick(dansPanneau(p));
+            else
+                apropos_.pointerPress(dansPanneau(p));
+            break;
+        case Surface::Carte:
+            if (doubleClic)
+                plateau_.scene().pointerDoubleClick(p);
+            else
+                plateau_.scene().pointerPress(p);
+            break;
+        default: break;
+    }
+}
+
+void FenetreJeu::pointerRelease(Point p, int bouton) {
+    completer();
+    if ((boutons_ & bouton) == 0) return;  // a button pressed before the window saw it
+    const Surface s = destinataire(p);
+    boutons_ &= ~bouton;
+    if (boutons_ == 0 && !touche_) tenue_ = Surface::Aucune;
+    if (bouton != BoutonGauche) return;
     if (s == Surface::Panneau)
         apropos_.pointerRelease(dansPanneau(p));
-    else
+    else if (s == Surface::Carte)
         plateau_.scene().pointerRelease(p);
 }
 
@@ -103,28 +124,30 @@ void FenetreJeu::toucher(Point p, double echelleCss) {
         // A fingertip has not hovered the credit before: the move a mouse would have made first.
         apropos_.pointerMove(dansPanneau(p));
         apropos_.pointerPress(dansPanneau(p));
-    } else {
+    } else if (tenue_ == Surface::Carte) {
         atteindre(p);
     }
 }
 
 void FenetreJeu::glisser(Point p) {
     if (!touche_) return;
-    if (tenue_ == Surface::Panneau)
+    const Surface s = destinataire(p);
+    if (s == Surface::Panneau)
         apropos_.pointerMove(dansPanneau(p));
-    else
+    else if (s == Surface::Carte)
         atteindre(p);
 }
 
 void FenetreJeu::lever(Point p) {
     if (!touche_) return;
-    const Surface s = tenue_;
+    const Surface s = destinataire(p);
     tenue_ = Surface::Aucune;
     touche_ = false;
     if (s == Surface::Panneau) {
         apropos_.pointerRelease(dansPanneau(p));
         return;
     }
+    if (s != Surface::Carte) return;
     // A click where the river lit: its blue overlay, raised as it lit, takes it and answers.
     if (const auto atteint = atteindre(p)) {
         plateau_.scene().pointerPress(atteint->point);
@@ -135,13 +158,13 @@ void FenetreJeu::lever(Point p) {
 
 void FenetreJeu::annuler() {
     if (!touche_) return;
-    const Surface s = tenue_;
+    const Surface s = destinataire({-1, -1});
     tenue_ = Surface::Aucune;
     touche_ = false;
     // Released off every credit: the grab ends without a click.
     if (s == Surface::Panneau)
         apropos_.pointerRelease({-1, -1});
-    else
+    else if (s == Surface::Carte)
         eteindre();
 }
 
@@ -170,6 +193,73 @@ std::vector<Rect> FenetreJeu::takeDirty() {
             rects.push_back(r);
         }
     return rects;
+}
+
+namespace {
+
+ElementAffichage aplat(Rect r, Couleur c, Rect cadre) {
+    ElementAffichage e;
+    e.genre = ElementAffichage::Genre::Aplat;
+    e.rect = r;
+    e.cadre = cadre;
+    e.couleur = c;
+    return e;
+}
+
+// The shown layers of a scene whose top-left lies at `origine` in the map.
+void ajouterCouches(ListeAffichage& liste, const Scene& scene, SceneFenetre quelle, Point origine, Rect cadre) {
+    for (LayerId id : scene.stacking()) {
+        // A hidden label is not asked its rectangle, which would size it to its caption now.
+        if (!scene.shown(id)) continue;
+        const Layer& c = scene.layer(id);
+        ElementAffichage e;
+        e.genre = c.kind == LayerKind::Picture ? ElementAffichage::Genre::Image : ElementAffichage::Genre::Etiquette;
+        e.rect = {c.rect.left + origine.x, c.rect.top + origine.y, c.rect.width, c.rect.height};
+        e.cadre = cadre;
+        e.couleur = c.color;
+        e.scene = quelle;
+        e.id = id;
+        e.couche = &c;
+        liste.push_back(e);
+    }
+}
+
+void ajouterBouton(ListeAffichage& liste, BoutonFenetre b, const Windowed& w, Point origine, std::string_view legende) {
+    if (!w.visible) return;
+    ElementAffichage e;
+    e.genre = ElementAffichage::Genre::Bouton;
+    e.rect = {w.rect.left + origine.x, w.rect.top + origine.y, w.rect.width, w.rect.height};
+    e.cadre = e.rect;
+    e.bouton = b;
+    e.legende = legende;
+    liste.push_back(e);
+}
+
+}  // namespace
+
+ListeAffichage FenetreJeu::affichage() const {
+    ListeAffichage liste;
+    const Scene& carte = plateau_.scene();
+    ajouterCouches(liste, carte, SceneFenetre::Carte, {0, 0}, RectCarte);
+    // The windowed controls cover every layer, in the order they were made: the panel, then
+    // the two buttons.
+    if (panneauVisible()) {
+        const Rect& r = PanneauApropos::RectPanneau;
+        liste.push_back(aplat(r, PanneauApropos::Fond, r));
+        ajouterCouches(liste, apropos_.scene(), SceneFenetre::Panneau, {r.left, r.top}, r);
+        // The light takes the top and left sides; the shadow the right and bottom ones, with
+        // the top-right and bottom-left corners.
+        liste.push_back(aplat({r.left, r.top, r.width - 1, 1}, PanneauApropos::BordClair, r));
+        liste.push_back(aplat({r.left, r.top, 1, r.height - 1}, PanneauApropos::BordClair, r));
+        liste.push_back(aplat({r.left + r.width - 1, r.top, 1, r.height}, PanneauApropos::BordOmbre, r));
+        liste.push_back(aplat({r.left, r.top + r.height - 1, r.width, 1}, PanneauApropos::BordOmbre, r));
+        ajouterBouton(liste, BoutonFenetre::Retour, apropos_.scene().windowed(apropos_.Retour()), {r.left, r.top},
+                      LegendeRetour);
+    }
+    ajouterBouton(liste, BoutonFenetre::Commencer, carte.windowed(plateau_.Commencer()), {0, 0},
+                  plateau_.legendeCommencer());
+    ajouterBouton(liste, BoutonFenetre::Apropos, carte.windowed(plateau_.Apropos()), {0, 0}, LegendeApropos);
+    return liste;
 }
 
 std::string FenetreJeu::annonce() const {

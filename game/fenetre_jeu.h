@@ -1,13 +1,14 @@
-// The main window as a front end without widgets of its own sees it: the board, the about
-// panel shown over it, the three buttons, and the pointer routed between the map and the
-// panel as a toolkit routes it between a panel and its child. The browser's page drives this;
-// tests drive it headless.
+// The game's window: the board, the about panel shown over it, the three buttons, the pointer
+// routed between them as a toolkit routes it between a panel and its children, and the list
+// of what to draw. The desktop window and the page only translate their events into it and
+// paint what it lists; tests drive it headless.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/liste_affichage.h"
 #include "game/panneau_apropos.h"
 #include "game/plateau.h"
 #include "game/portee.h"
@@ -23,6 +24,9 @@ struct OptionsFenetre {
 
 class FenetreJeu {
 public:
+    static constexpr std::string_view LegendeApropos = "A propos...";
+    static constexpr std::string_view LegendeRetour = "Retour";
+
     // Built as the window starts: the pictures shown at start are given at once, the others
     // (every river overlay, the credits) by completer(), or by the first pointer event.
     explicit FenetreJeu(OptionsFenetre options);
@@ -43,11 +47,16 @@ public:
     void RetourClick();
     bool panneauVisible() const;
 
-    // Pointer events of the left button in the map's coordinates. The panel under a press
-    // keeps the pointer until the release, as the toolkit's grab does.
+    // Mouse events at the pixel under the pointer, in the map's coordinates (see pixelSous),
+    // which may lie outside the map. `bouton` is one of the mouse's buttons, as a bit: the left
+    // one presses and clicks what lies under it, the others only hold the pointer. Whatever
+    // received the first press (the map, the panel, a button, or nothing outside the map) keeps
+    // the pointer while any button is held, as a toolkit's grab does, also once it is hidden:
+    // it then takes the moves and the release to no effect.
+    static constexpr int BoutonGauche = 1;
     void pointerMove(Point p);
-    void pointerPress(Point p, bool doubleClic = false);
-    void pointerRelease(Point p);
+    void pointerPress(Point p, int bouton = BoutonGauche, bool doubleClic = false);
+    void pointerRelease(Point p, int bouton = BoutonGauche);
 
     // A finger or a pen in contact, in the map's coordinates; `echelleCss` is how many of the
     // page's CSS pixels one map pixel takes, which turns the finger's reach into map pixels.
@@ -64,12 +73,21 @@ public:
     // Rectangles to repaint since the last take, in the map's coordinates, both scenes.
     std::vector<Rect> takeDirty();
 
+    // Everything shown now, lowest first: the map's shown layers in stacking order, then the
+    // panel while shown (ground, layers, raised edge, Retour), then Commencer and "A propos...".
+    // Valid until the next change of the game.
+    ListeAffichage affichage() const;
+
     // What the game says now, as one line: the question shown, the score line, the end.
     std::string annonce() const;
 
 private:
-    enum class Surface { Aucune, Carte, Panneau };
+    // What may hold the pointer: a button's or the bare outside's hold takes every event to no effect.
+    enum class Surface { Aucune, Carte, Panneau, Bouton, Dehors };
+    // What the pointer at p reaches when nothing holds it.
     Surface sous(Point p) const;
+    // What takes an event at p: the surface held, or the one under p.
+    Surface destinataire(Point p) const;
     static Point dansPanneau(Point p);
     void donnerImages(bool seulementVisibles);
     // Lights the river within the finger's reach of p, or puts the light out.
@@ -82,6 +100,7 @@ private:
     Plateau plateau_;
     bool complete_ = false;
     Surface tenue_ = Surface::Aucune;
+    int boutons_ = 0;  // the mouse's buttons held, one bit each
     bool touche_ = false;  // the surface held is held by a finger or a pen
     double portee_ = PorteeDoigtCss;  // in map pixels
 };

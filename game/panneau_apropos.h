@@ -16,6 +16,11 @@ using OuvreurLiens = std::function<void(std::string_view lien, bool avecFenetre)
 class PanneauApropos {
 public:
     static constexpr Rect RectPanneau{136, 224, 281, 177};
+    // Its look: a blue ground with a raised edge one pixel wide, light on the top and left,
+    // shadow on the right and bottom, as the desktop's standard style draws a raised panel.
+    static constexpr Couleur Fond = clBlue;
+    static constexpr Couleur BordClair = clWhite;
+    static constexpr Couleur BordOmbre = rgb(0x9F, 0x9F, 0x9F);
 
     PanneauApropos(const FournisseurImages& images, OuvreurLiens ouvrir, const TextMeasure* mesure = nullptr);
     PanneauApropos(const PanneauApropos&) = delete;

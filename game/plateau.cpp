@@ -6,6 +6,8 @@
 #include <cassert>
 
 #include "game/catalogue.h"
+#include "game/panneau_apropos.h"
+#include "map/carte.h"
 #include "game/operations_scene.h"
 #include "game/survol.h"
 
@@ -20,8 +22,6 @@ constexpr std::array<std::string_view, 41> OrdreCreationNoms{
     "Loire2",  "Lot",      "Garonne2", "Maine",   "Marne",   "Mayenne", "Meurthe", "Meuse",   "Moselle",
     "Oise",    "Rhin",     "Rhone1",  "Rhone2",   "Saone",   "Sarthe",  "Seine1",   "Seine2",  "Somme",
     "Vienne",  "Tarn",     "Yonne",   "Vilaine",  "Isle"};
-
-constexpr Rect RectFond{0, 0, 582, 604};
 
 Layer image(std::string nom, Rect rect, const FournisseurImages& images) {
     Layer l;
@@ -93,7 +93,7 @@ Plateau::Plateau(OptionsPlateau options)
 }
 
 void Plateau::creerCouches(const FournisseurImages& images) {
-    const LayerId fond = scene_.add(image("Fond", RectFond, images));
+    const LayerId fond = scene_.add(image("Fond", RectCarte, images));
     scene_.setOnMove(fond, [this](int x, int y) { GererSurvol(scene_, table_, quiz_.etat(), 0, x, y); });
 
     for (const Riviere& r : catalogue()) {
@@ -125,7 +125,7 @@ void Plateau::creerCouches(const FournisseurImages& images) {
     scene_.add(etiquette("AfficheSeparateur", "/", {178, 80, 5, 16}, clBtnFace, true, score));
     scene_.add(etiquette("TotalReponse", "0", {185, 80, 8, 16}, clBtnFace, true, score));
 
-    panel2_ = scene_.addWindowed({"Panel2", {136, 224, 281, 177}, true});
+    panel2_ = scene_.addWindowed({"Panel2", PanneauApropos::RectPanneau, true});
     commencer_ = scene_.addWindowed({"Commencer", {24, 16, 81, 25}, true});
     apropos_ = scene_.addWindowed({"Apropos", {133, 16, 81, 25}, true});
 }

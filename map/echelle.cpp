@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "map/geometrie.h"
+
 namespace hydrelle {
 
 namespace {
@@ -22,6 +24,8 @@ int pixelLogique(double logique, double ratio) {
     return logiqueDeAppareil(std::floor(logique * ratio + Tolerance), ratio);
 }
 
+Point pixelSous(double x, double y, double ratio) { return {pixelLogique(x, ratio), pixelLogique(y, ratio)}; }
+
 PixelsAppareil pixelsAppareil(int logique, double ratio) {
     if (!(ratio > 0)) ratio = 1;
     PixelsAppareil p{static_cast<int>(std::floor(logique * ratio)) - 1, 0};
@@ -32,6 +36,6 @@ PixelsAppareil pixelsAppareil(int logique, double ratio) {
 
 bool avecRendition(double ratio) { return ratio > 1; }
 
-bool renditionSurAppareil(double ratio) { return avecRendition(ratio) && ratio != EchelleRendition; }
+bool renditionRedessinee(double ratio) { return avecRendition(ratio) && ratio != EchelleRendition; }
 
 }  // namespace hydrelle

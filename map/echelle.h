@@ -3,6 +3,8 @@
 // the desktop and in the browser.
 #pragma once
 
+#include "map/geometrie.h"
+
 namespace hydrelle {
 
 // The logical pixel shown by the device pixel under an unrounded logical position, at `ratio`
@@ -10,6 +12,10 @@ namespace hydrelle {
 // it shows the logical pixel its centre falls in, as a painter draws it, and a centre falling
 // exactly on the border of two logical pixels (ratios 1.25, 1.5, 1.75) shows the first of them.
 int pixelLogique(double logique, double ratio);
+
+// The logical pixel of the map shown by the device pixel under an unrounded logical position:
+// the one pixel a front end passes to the window for a pointer event, on either axis.
+Point pixelSous(double x, double y, double ratio);
 
 // The logical pixel a whole device pixel shows, by the same rule.
 int logiqueDeAppareil(double appareil, double ratio);
@@ -33,6 +39,6 @@ bool avecRendition(double ratio);
 // rather than shown as it is: at every ratio above 1 but the rendition's own. Scaled smoothly
 // instead, a device pixel would show two logical pixels and could light up where the pointer
 // reads another.
-bool renditionSurAppareil(double ratio);
+bool renditionRedessinee(double ratio);
 
 }  // namespace hydrelle

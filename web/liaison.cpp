@@ -283,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE int hy_rgba_haut(void) { return etat().premierRgba.y; }
 
 EMSCRIPTEN_KEEPALIVE int hy_avec_rendition(double ratio) { return avecRendition(ratio) ? 1 : 0; }
 
-EMSCRIPTEN_KEEPALIVE int hy_rendition_sur_appareil(double ratio) { return renditionSurAppareil(ratio) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int hy_rendition_redessinee(double ratio) { return renditionRedessinee(ratio) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE std::uint8_t* hy_tampon(int n) {
     return static_cast<std::uint8_t*>(std::malloc(static_cast<std::size_t>(n > 0 ? n : 1)));

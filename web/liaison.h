@@ -83,7 +83,7 @@ int hy_rgba_haut(void);
 // Whether a screen of this many device pixels per logical pixel shows the renditions, and
 // whether it shows them redrawn for its pixels (hy_rgba_appareil) rather than as they are.
 int hy_avec_rendition(double ratio);
-int hy_rendition_sur_appareil(double ratio);
+int hy_rendition_redessinee(double ratio);
 // A buffer of n bytes for the page to fill; handed back to hy_donner_rendition, which keeps it.
 std::uint8_t* hy_tampon(int n);
 // The GIF bytes of a layer's rendition at twice the resolution (pictures/2x/<nom>.gif).

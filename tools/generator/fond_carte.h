@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "extraits.h"
+#include "map/carte.h"
 #include "projection.h"
 #include "trame.h"
 
 namespace hydrelle::outils {
 
-inline constexpr int LargeurCarte = 582;
-inline constexpr int HauteurCarte = 604;
+using hydrelle::HauteurCarte;
+using hydrelle::LargeurCarte;
 inline constexpr int EpaisseurCadre = 2;
 
 // What a pixel of the background shows; several kinds share a colour.

@@ -105,7 +105,7 @@ export class Liaison {
   }
 
   avecRendition(ratio) { return this.m._hy_avec_rendition(ratio) !== 0; }
-  renditionSurAppareil(ratio) { return this.m._hy_rendition_sur_appareil(ratio) !== 0; }
+  renditionRedessinee(ratio) { return this.m._hy_rendition_redessinee(ratio) !== 0; }
 
   // Gives the core the GIF bytes of a layer's rendition, which it keeps and decodes.
   donnerRendition(nom, octets) {

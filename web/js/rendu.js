@@ -38,7 +38,7 @@ export class Rendu {
     if (ratio !== this.ratio) this.images.oublierAppareils();
     this.ratio = ratio;
     this.renditions = renditions;
-    this.surAppareil = renditions && this.liaison.renditionSurAppareil(ratio);
+    this.surAppareil = renditions && this.liaison.renditionRedessinee(ratio);
     this.canvas.width = Math.round(LargeurCarte * ratio);
     this.canvas.height = Math.round(HauteurCarte * ratio);
   }
