@@ -147,7 +147,7 @@ void FenetrePrincipale::donnerImages(bool seulementVisibles) {
     }
 }
 
-void FenetrePrincipale::changerRenditions(SourceRenditions source) {
+void FenetrePrincipale::changerRenditions(FournisseurImages source) {
     if (Panel1)
         Panel1->changerRenditions(std::move(source));
     else

@@ -41,7 +41,7 @@ public:
     Plateau& plateau();
 
     // Gives the map the renditions to draw on screens of a pixel ratio above 1.
-    void changerRenditions(SourceRenditions source);
+    void changerRenditions(FournisseurImages source);
 
     void setVisible(bool visible) override;
 
@@ -63,7 +63,7 @@ private:
     // Held until the window is filled, which takes them over.
     Horloge horloge_;
     OuvreurLiens ouvrir_;
-    SourceRenditions renditions_;
+    FournisseurImages renditions_;
     QScrollArea* zone_ = nullptr;
     // Declared before the content, whose board captions it through its callback.
     QPushButton* Commencer = nullptr;

@@ -24,7 +24,7 @@ public:
 
     // Where the pictures' renditions come from; without one, the panel-sized pictures are
     // drawn at every pixel ratio.
-    void changerRenditions(SourceRenditions source) { renditions_.changerSource(std::move(source)); }
+    void changerRenditions(FournisseurImages source) { renditions_.changerSource(std::move(source)); }
 
     // Work the panel's first paint does without but the pointer needs (decoding what is
     // hidden at start): it runs right after the first paint, in a call queued before any input

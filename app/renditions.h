@@ -19,12 +19,9 @@
 
 namespace hydrelle {
 
-// A picture's rendition at twice the resolution, decoded, by layer name; empty if none.
-using SourceRenditions = std::function<std::shared_ptr<const Picture>(std::string_view)>;
-
 class Renditions {
 public:
-    void changerSource(SourceRenditions source) { source_ = std::move(source); }
+    void changerSource(FournisseurImages source) { source_ = std::move(source); }
 
     // What to draw for a layer: the image, its own device pixel ratio set, and where its
     // top-left goes in window-local logical coordinates. Drawn there without smoothing, each
@@ -50,7 +47,7 @@ private:
         Rect couche;
         ImageAppareil appareil;
     };
-    SourceRenditions source_;
+    FournisseurImages source_;
     std::unordered_map<std::string, Entree> images_;
 };
 

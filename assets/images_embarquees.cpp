@@ -30,7 +30,7 @@ std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom) {
     return decodeGif(octets);
 }
 
-std::function<std::shared_ptr<const Picture>(std::string_view)> imagesEmbarqueesPartagees() {
+FournisseurImages imagesEmbarqueesPartagees() {
     auto decoder = std::make_shared<DecodagePartage>();
     return [decoder](std::string_view nom) -> std::shared_ptr<const Picture> {
         const artwork::FichierEmbarque* f = fichier(nom);
@@ -52,7 +52,7 @@ std::span<const std::uint8_t> donneesRendition2x(std::string_view nom) {
 
 // Renditions are decoded only as they are drawn, so one of a river's three colours is often
 // the only one asked for: each shares with whichever of its look-alikes came first.
-std::function<std::shared_ptr<const Picture>(std::string_view)> renditionsEmbarqueesPartagees() {
+FournisseurImages renditionsEmbarqueesPartagees() {
     auto decoder = std::make_shared<DecodagePartage>();
     return [decoder](std::string_view nom) -> std::shared_ptr<const Picture> {
         const auto octets = donneesRendition2x(nom);

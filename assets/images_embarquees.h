@@ -29,10 +29,10 @@ std::span<const std::uint8_t> donneesRendition2x(std::string_view nom);
 // credit's two looks) share one set of indices: one of them is decoded (a river's blue
 // overlay, which the hover reads), the others read only their colour tables. Asked twice for
 // a name, it gives the same picture. Copies of the provider share what it has decoded.
-std::function<std::shared_ptr<const Picture>(std::string_view)> imagesEmbarqueesPartagees();
+FournisseurImages imagesEmbarqueesPartagees();
 
 // The same for the renditions at twice the resolution.
-std::function<std::shared_ptr<const Picture>(std::string_view)> renditionsEmbarqueesPartagees();
+FournisseurImages renditionsEmbarqueesPartagees();
 
 // The names of every picture carried.
 std::vector<std::string_view> nomsImages();

@@ -16,9 +16,6 @@
 
 namespace hydrelle {
 
-// The picture of a layer by its name ("Fond", "Adour_B"); empty when it cannot be had.
-using FournisseurImages = std::function<std::shared_ptr<const Picture>(std::string_view)>;
-
 struct OptionsPlateau {
     FournisseurImages images{};
     Horloge horloge = horlogeSysteme;

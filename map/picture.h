@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "map/couleurs.h"
@@ -34,5 +36,9 @@ struct Picture {
                                  static_cast<std::size_t>(x)]];
     }
 };
+
+// A picture by the name of the layer that shows it ("Fond", "Adour_B"); empty when it cannot be
+// had. Every front end and test hands the window its pictures and renditions through one.
+using FournisseurImages = std::function<std::shared_ptr<const Picture>(std::string_view)>;
 
 }  // namespace hydrelle
