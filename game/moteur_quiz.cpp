@@ -7,21 +7,6 @@
 
 namespace hydrelle {
 
-namespace {
-
-// The second name label of the four long rivers, by river index.
-int secondNom(int riviere) {
-    switch (riviere) {
-        case 13: return slot::SecondNom;      // Garonne2
-        case 19: return slot::SecondNom + 1;  // Loire2
-        case 29: return slot::SecondNom + 2;  // Rhone2
-        case 32: return slot::SecondNom + 3;  // Seine2
-        default: return 0;
-    }
-}
-
-}  // namespace
-
 MoteurQuiz::MoteurQuiz(Scene& scene, const TableControles& table,
                        std::function<void(std::string_view)> legendeCommencer, Horloge horloge)
     : scene_(scene), table_(table), legendeCommencer_(std::move(legendeCommencer)), horloge_(std::move(horloge)) {}
@@ -87,7 +72,7 @@ void MoteurQuiz::GererReponse(int index) {
         scene_.raise(rouge);
         scene_.setVisible(rouge, true);
         marquerManquee(c + slot::Nom);
-        if (const int second = secondNom(c)) marquerManquee(second);
+        if (const int second = slotSecondNom(c)) marquerManquee(second);
     }
     QuestionSuivante();
 }

@@ -6,12 +6,8 @@ namespace hydrelle {
 
 namespace {
 
-constexpr int PremierNom = 116;
-constexpr int DernierNom = 156;
-constexpr int DerniereQuestion = 194;
-
-void baisserEtCacher(Scene& scene, const TableControles& table, int premier) {
-    for (int s = premier; s < premier + 37; ++s) {
+void baisserEtCacher(Scene& scene, const TableControles& table, int premier, int dernier) {
+    for (int s = premier; s <= dernier; ++s) {
         scene.lower(table[s]);
         scene.setVisible(table[s], false);
     }
@@ -20,11 +16,11 @@ void baisserEtCacher(Scene& scene, const TableControles& table, int premier) {
 }  // namespace
 
 void CacherNoms(Scene& scene, const TableControles& table) {
-    for (int s = PremierNom; s <= DernierNom; ++s) scene.setVisible(table[s], false);
+    for (int s = slot::PremierNom; s <= slot::DernierNom; ++s) scene.setVisible(table[s], false);
 }
 
 void AfficherNoms(Scene& scene, const TableControles& table) {
-    for (int s = PremierNom; s <= DernierNom; ++s) {
+    for (int s = slot::PremierNom; s <= slot::DernierNom; ++s) {
         scene.raise(table[s]);
         scene.setVisible(table[s], true);
         scene.setColor(table[s], clWhite);
@@ -33,11 +29,19 @@ void AfficherNoms(Scene& scene, const TableControles& table) {
 }
 
 void CacherQuestions(Scene& scene, const TableControles& table) {
-    for (int s = slot::Fin; s <= DerniereQuestion; ++s) scene.setVisible(table[s], false);
+    for (int s = slot::Fin; s <= slot::DerniereQuestion; ++s) scene.setVisible(table[s], false);
 }
 
-void CacherRouges(Scene& scene, const TableControles& table) { baisserEtCacher(scene, table, 1); }
-void CacherVertes(Scene& scene, const TableControles& table) { baisserEtCacher(scene, table, 39); }
-void CacherBleues(Scene& scene, const TableControles& table) { baisserEtCacher(scene, table, 77); }
+void CacherRouges(Scene& scene, const TableControles& table) {
+    baisserEtCacher(scene, table, slot::PremiereRouge, slot::DerniereRouge);
+}
+
+void CacherVertes(Scene& scene, const TableControles& table) {
+    baisserEtCacher(scene, table, slot::PremiereVerte, slot::DerniereVerte);
+}
+
+void CacherBleues(Scene& scene, const TableControles& table) {
+    baisserEtCacher(scene, table, slot::PremiereBleue, slot::DerniereBleue);
+}
 
 }  // namespace hydrelle

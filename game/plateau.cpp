@@ -143,9 +143,8 @@ void Plateau::remplirTable() {
         table_.remplir(i + slot::Nom, controle(r.etiquettes[0].controle));
         table_.remplir(i + slot::Question, controle("Label" + std::to_string(i)));
     }
-    int second = slot::SecondNom;
     for (const Riviere& r : catalogue())
-        if (r.nbEtiquettes == 2) table_.remplir(second++, controle(r.etiquettes[1].controle));
+        if (r.nbEtiquettes == 2) table_.remplir(slotSecondNom(r.index), controle(r.etiquettes[1].controle));
     table_.remplir(slot::Fin, controle("Fin"));
     table_.remplir(slot::BonneReponse, controle("BonneReponse"));
     table_.remplir(slot::TotalReponse, controle("TotalReponse"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 
+#include "game/catalogue.h"
 #include "map/scene.h"
 
 namespace hydrelle {
@@ -18,12 +19,22 @@ inline constexpr int Nom = 115;          // i + 115: first name label
 inline constexpr int SecondNom = 153;    // 153..156: Garonne2, Loire2, Rhone2, Seine2
 inline constexpr int Fin = 157;
 inline constexpr int Question = 157;     // i + 157
+// The families the scene operations walk, first and last slot.
+inline constexpr int PremiereRouge = Rouge + 1, DerniereRouge = Rouge + NbRivieresCatalogue;
+inline constexpr int PremiereVerte = Verte + 1, DerniereVerte = Verte + NbRivieresCatalogue;
+inline constexpr int PremiereBleue = Bleue + 1, DerniereBleue = Bleue + NbRivieresCatalogue;
+inline constexpr int PremierNom = Nom + 1, DernierNom = Fin - 1;  // both labels of the long rivers
+inline constexpr int DerniereQuestion = Question + NbRivieresCatalogue;
 inline constexpr int BonneReponse = 195;
 inline constexpr int TotalReponse = 196;
 inline constexpr int LabelNbBonneReponse = 197;
 inline constexpr int AfficheSeparateur = 198;
 inline constexpr int Nombre = 199;
 }  // namespace slot
+
+// The slot of river i's second name label: the long rivers take theirs from 153 in index order.
+// 0 for a river with one name.
+int slotSecondNom(int riviere);
 
 class TableControles {
 public:
