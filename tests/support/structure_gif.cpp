@@ -140,6 +140,31 @@ StructureGif lireStructure(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
+std::vector<std::string> ecartsImageUnique(const StructureGif& s) {
+    std::vector<std::string> ecarts;
+    const auto verifier = [&ecarts](bool tient, const std::string& sinon) {
+        if (!tient) ecarts.push_back(sinon);
+    };
+    verifier(s.signature == "GIF89a", "signature " + s.signature);
+    verifier(s.globalTable, "no global table");
+    verifier(!s.sortFlag, "sorted table");
+    verifier(s.backgroundIndex == 0, "background entry " + std::to_string(s.backgroundIndex));
+    verifier(s.pixelRatioByte == 0, "pixel ratio byte " + std::to_string(s.pixelRatioByte));
+    verifier(s.images.size() == 1, std::to_string(s.images.size()) + " images");
+    if (!s.images.empty()) {
+        const ImageGif& im = s.images[0];
+        verifier(im.left == 0 && im.top == 0, "image at " + std::to_string(im.left) + "," + std::to_string(im.top));
+        verifier(im.width == s.width && im.height == s.height,
+                 "image " + std::to_string(im.width) + "x" + std::to_string(im.height) + " on a screen " +
+                     std::to_string(s.width) + "x" + std::to_string(s.height));
+        verifier(!im.localTable, "local table");
+        verifier(!im.interlaced, "interlaced");
+    }
+    verifier(s.trailer, "no trailer");
+    verifier(s.bytesAfterTrailer == 0, std::to_string(s.bytesAfterTrailer) + " bytes after the trailer");
+    return ecarts;
+}
+
 PixelsGif decoderPixels(const std::vector<std::uint8_t>& bytes) {
     Source src{&bytes, 0};
     int error = 0;

@@ -1,4 +1,5 @@
-// Test helper: a GIF's blocks read byte by byte, its pixels decoded by giflib, and file reading.
+// Test helper: a GIF's blocks read byte by byte, the fields every picture of the project shares,
+// its pixels decoded by giflib, and file reading.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +48,12 @@ struct StructureGif {
 
 // Throws std::runtime_error on a truncated or malformed stream.
 StructureGif lireStructure(const std::vector<std::uint8_t>& bytes);
+
+// What every picture the project writes has in common, whatever its size, table and
+// extensions: GIF89a, a global table not sorted, background entry 0, no pixel ratio, one image
+// at (0,0) covering the logical screen with no table of its own and not interlaced, and the
+// trailer as the last byte. Each field that departs from it as one line; none when all hold.
+std::vector<std::string> ecartsImageUnique(const StructureGif& s);
 
 struct PixelsGif {
     int width = 0, height = 0;
