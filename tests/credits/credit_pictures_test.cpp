@@ -39,15 +39,11 @@ TEST_P(ImageCreditCommise, GifFieldsOfBothTwins) {
     for (const Couleur& couleur : Couleurs) {
         SCOPED_TRACE(couleur.suffixe);
         const StructureGif s = lireStructure(lireFichier(cheminImage(HYDRELLE_PICTURES_DIR, c, couleur)));
-        EXPECT_EQ(s.signature, "GIF89a");
+        EXPECT_EQ(ecartsImageUnique(s), std::vector<std::string>{});
         EXPECT_EQ(s.width, c.width);
         EXPECT_EQ(s.height, c.height);
-        EXPECT_TRUE(s.globalTable);
         EXPECT_EQ(s.colourResolutionField, 0);
-        EXPECT_FALSE(s.sortFlag);
         EXPECT_EQ(s.tableSizeField, 0) << "two entries";
-        EXPECT_EQ(s.backgroundIndex, 0);
-        EXPECT_EQ(s.pixelRatioByte, 0);
         const std::vector<std::uint8_t> table{couleur.r, couleur.g, couleur.b, 0, 0, 255};
         EXPECT_EQ(s.globalTableBytes, table);
 
@@ -60,15 +56,7 @@ TEST_P(ImageCreditCommise, GifFieldsOfBothTwins) {
         EXPECT_EQ(s.extensionLabels, std::vector<int>{0xF9}) << "nothing but the graphic control";
 
         ASSERT_EQ(s.images.size(), 1u);
-        EXPECT_EQ(s.images[0].left, 0);
-        EXPECT_EQ(s.images[0].top, 0);
-        EXPECT_EQ(s.images[0].width, c.width);
-        EXPECT_EQ(s.images[0].height, c.height);
-        EXPECT_FALSE(s.images[0].localTable);
-        EXPECT_FALSE(s.images[0].interlaced);
         EXPECT_EQ(s.images[0].minCodeSize, 2);
-        EXPECT_TRUE(s.trailer);
-        EXPECT_EQ(s.bytesAfterTrailer, 0u);
     }
 }
 

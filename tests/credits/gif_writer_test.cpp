@@ -52,15 +52,11 @@ TEST_P(EcrireGifFormat, FieldsAndPixelsRoundTrip) {
     const auto bytes = ecrireGif(format, pixels);
 
     const StructureGif s = lireStructure(bytes);
-    EXPECT_EQ(s.signature, "GIF89a");
+    EXPECT_EQ(ecartsImageUnique(s), std::vector<std::string>{});
     EXPECT_EQ(s.width, cas.width);
     EXPECT_EQ(s.height, cas.height);
-    EXPECT_TRUE(s.globalTable);
     EXPECT_EQ(s.colourResolutionField, cas.resolution);
-    EXPECT_FALSE(s.sortFlag);
     EXPECT_EQ(2 << s.tableSizeField, cas.entries);
-    EXPECT_EQ(s.backgroundIndex, 0);
-    EXPECT_EQ(s.pixelRatioByte, 0);
     ASSERT_EQ(s.globalTableBytes.size(), static_cast<std::size_t>(3 * cas.entries));
     for (int i = 0; i < cas.entries; ++i) {
         const Rgb& c = format.palette[static_cast<std::size_t>(i)];
@@ -85,16 +81,7 @@ TEST_P(EcrireGifFormat, FieldsAndPixelsRoundTrip) {
         << "no extension but the graphic control";
 
     ASSERT_EQ(s.images.size(), 1u);
-    const ImageGif& im = s.images[0];
-    EXPECT_EQ(im.left, 0);
-    EXPECT_EQ(im.top, 0);
-    EXPECT_EQ(im.width, cas.width);
-    EXPECT_EQ(im.height, cas.height);
-    EXPECT_FALSE(im.localTable);
-    EXPECT_FALSE(im.interlaced);
-    EXPECT_EQ(im.minCodeSize, cas.codeSize);
-    EXPECT_TRUE(s.trailer);
-    EXPECT_EQ(s.bytesAfterTrailer, 0u);
+    EXPECT_EQ(s.images[0].minCodeSize, cas.codeSize);
 
     const PixelsGif decoded = decoderPixels(bytes);
     EXPECT_EQ(decoded.width, cas.width);

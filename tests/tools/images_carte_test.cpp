@@ -72,21 +72,8 @@ std::array<Calques, NbRivieresCatalogue>* ImagesCarte::calques_ = nullptr;
 // interlaced, nothing but the trailer after it.
 void verifierCommun(const StructureGif& s, const std::string& nom) {
     SCOPED_TRACE(nom);
-    EXPECT_EQ(s.signature, "GIF89a");
-    EXPECT_TRUE(s.globalTable);
-    EXPECT_FALSE(s.sortFlag);
-    EXPECT_EQ(s.backgroundIndex, 0);
-    EXPECT_EQ(s.pixelRatioByte, 0);
-    EXPECT_TRUE(s.trailer);
-    EXPECT_EQ(s.bytesAfterTrailer, 0u);
+    EXPECT_EQ(ecartsImageUnique(s), std::vector<std::string>{});
     ASSERT_EQ(s.images.size(), 1u);
-    const ImageGif& im = s.images[0];
-    EXPECT_EQ(im.left, 0);
-    EXPECT_EQ(im.top, 0);
-    EXPECT_EQ(im.width, s.width);
-    EXPECT_EQ(im.height, s.height);
-    EXPECT_FALSE(im.interlaced);
-    EXPECT_FALSE(im.localTable);
 }
 
 TEST_F(ImagesCarte, FondAuFormatAttendu) {
