@@ -13,6 +13,7 @@
 #include "game/catalogue.h"
 #include "game/fenetre_jeu.h"
 #include "game/portee.h"
+#include "proximite_rivieres.h"
 
 namespace hydrelle::tests {
 namespace {
@@ -20,38 +21,6 @@ namespace {
 constexpr int Rivers = 37;
 
 std::string at(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
-
-// For every panel point, worked out from the pictures and the routing alone: the nearest point
-// where a pointer move lights a river, that river, and how near any other river comes.
-// Squared distances in map pixels; farther than the radius counts as out of reach.
-struct Proximite {
-    static constexpr int Loin = 1 << 30;
-    std::vector<int> d1, d2, riviere;
-
-    static std::size_t cell(Point p) { return static_cast<std::size_t>(p.y * PanelWidth + p.x); }
-    int distance(Point p) const { return d1[cell(p)]; }
-    int autre(Point p) const { return d2[cell(p)]; }
-    int nearest(Point p) const { return riviere[cell(p)]; }
-
-    void ajouter(Point q, int r, int rayon) {
-        for (int dy = -rayon; dy <= rayon; ++dy)
-            for (int dx = -rayon; dx <= rayon; ++dx) {
-                const Point p{q.x + dx, q.y + dy};
-                if (!ArtworkOracle::inPanel(p)) continue;
-                const std::size_t c = cell(p);
-                const int d = dx * dx + dy * dy;
-                if (r == riviere[c]) {
-                    d1[c] = std::min(d1[c], d);
-                } else if (d < d1[c]) {
-                    d2[c] = d1[c];
-                    d1[c] = d;
-                    riviere[c] = r;
-                } else {
-                    d2[c] = std::min(d2[c], d);
-                }
-            }
-    }
-};
 
 struct Echelle {
     std::string name;
@@ -88,13 +57,12 @@ protected:
     }
     bool answered(int i) { return scene().shown(table()[i + slot::Verte]) || scene().shown(table()[i + slot::Rouge]); }
 
-    // Where a pointer move lights a river now: on its line on the background, under its stroke,
-    // the river not answered, and the pointer reaching a map layer with a move handler there.
-    Proximite proximite() {
-        Proximite prox{std::vector<int>(PanelWidth * PanelHeight, Proximite::Loin),
-                       std::vector<int>(PanelWidth * PanelHeight, Proximite::Loin),
-                       std::vector<int>(PanelWidth * PanelHeight, 0)};
-        const int rayon = static_cast<int>(std::ceil(portee())) + 2;
+    // How near the lines pass every panel point, worked out from the pictures and the routing
+    // alone, not from the game's own search: a pointer move lights a river now on its line on
+    // the background, under its stroke, the river not answered, and the pointer reaching a map
+    // layer with a move handler there.
+    ProximiteRivieres proximite() {
+        ProximiteRivieres prox(PanelWidth, PanelHeight, static_cast<int>(std::ceil(portee())) + 2);
         for (int y = 0; y < PanelHeight; ++y)
             for (int x = 0; x < PanelWidth; ++x) {
                 const Point q{x, y};
@@ -102,7 +70,7 @@ protected:
                 if (r == 0 || oracle->background(q) != etat().CouleurRiviereFond || answered(r)) continue;
                 const Receiver recu = scene().receiverAt(q);
                 if (recu.kind != Receiver::Kind::Layer || !scene().layer(recu.id).onMove) continue;
-                prox.ajouter(q, r, rayon);
+                prox.ajouter(q, r);
             }
         return prox;
     }
@@ -115,13 +83,13 @@ protected:
 
     // A point off each river's line by at most `ecart` map pixels, as far as the river stays
     // the nearest by a pixel at least; 0 for rivers where none is found.
-    std::vector<Point> tapes(const Proximite& prox, double ecart, std::vector<double>& ecarts) {
+    std::vector<Point> tapes(const ProximiteRivieres& prox, double ecart, std::vector<double>& ecarts) {
         std::vector<Point> points(Rivers + 1, Point{-1, -1});
         ecarts.assign(Rivers + 1, -1);
         for (int y = 0; y < PanelHeight; ++y)
             for (int x = 0; x < PanelWidth; ++x) {
                 const Point p{x, y};
-                const int r = prox.nearest(p);
+                const int r = prox.riviere(p);
                 if (r == 0 || sousUnBouton(p)) continue;
                 const double d = std::sqrt(prox.distance(p));
                 if (d > ecart || std::sqrt(prox.autre(p)) < d + 1) continue;
@@ -142,7 +110,7 @@ protected:
 // Every question answered right by a tap placed up to 8 CSS pixels off the asked river's line.
 TEST_P(Doigt, AFullGameOfTapsUpTo8CssPixelsOffTheLines) {
     fenetre->CommencerClick();
-    const Proximite prox = proximite();
+    const ProximiteRivieres prox = proximite();
     std::vector<double> ecarts;
     const std::vector<Point> points = tapes(prox, 8 / echelle(), ecarts);
     std::string loin;
@@ -173,7 +141,7 @@ TEST_P(Doigt, AFullGameOfTapsUpTo8CssPixelsOffTheLines) {
 // within reach and never an answered one; beyond reach of every line nothing lights; cancelled,
 // nothing is answered. Returns how many touches fell on an answered river's line.
 int Doigt::balayer() {
-    const Proximite prox = proximite();
+    const ProximiteRivieres prox = proximite();
     const double limite = portee() * portee();
     const int reponses = etat().NbReponses;
     int nearest = 0, none = 0, onAnswered = 0, wrong = 0;
@@ -193,7 +161,7 @@ int Doigt::balayer() {
                 if (now.size() == 1) continue;  // two rivers as near: either may light
             } else {
                 ++nearest;
-                expected = {prox.nearest(p)};
+                expected = {prox.riviere(p)};
             }
             if (now != expected && wrong++ < 10) {
                 mismatches += "\n  " + at(p) + ": lit";
@@ -244,7 +212,7 @@ TEST_P(Doigt, LiftingAnswersTheLitRiverAndNothingBeyondReach) {
                            Levee{"bare_land", 1.6, 100, false}}) {
         SCOPED_TRACE(c.name);
         fenetre->CommencerClick();
-        const Proximite prox = proximite();
+        const ProximiteRivieres prox = proximite();
         Point p{-1, -1};
         for (int y = 0; y < PanelHeight && p.x < 0; ++y)
             for (int x = 0; x < PanelWidth && p.x < 0; ++x) {
@@ -272,16 +240,16 @@ TEST_P(Doigt, AFingerSlidFromOneRiverToAnotherAnswersTheSecond) {
         fenetre->CommencerClick();
         const int asked = etat().RiviereCourante;
         const int other = asked % Rivers + 1;
-        const Proximite prox = proximite();
+        const ProximiteRivieres prox = proximite();
         std::vector<double> ecarts;
         const std::vector<Point> surLigne = tapes(prox, 0, ecarts);
         const Point a = surLigne[static_cast<std::size_t>(versLaDemandee ? other : asked)];
         const Point b = surLigne[static_cast<std::size_t>(versLaDemandee ? asked : other)];
         toucher(a);
-        EXPECT_EQ(lit(), std::vector<int>{prox.nearest(a)});
+        EXPECT_EQ(lit(), std::vector<int>{prox.riviere(a)});
         for (int k = 1; k <= 20; ++k)
             fenetre->glisser({a.x + (b.x - a.x) * k / 20, a.y + (b.y - a.y) * k / 20});
-        EXPECT_EQ(lit(), std::vector<int>{prox.nearest(b)});
+        EXPECT_EQ(lit(), std::vector<int>{prox.riviere(b)});
         fenetre->lever(b);
         EXPECT_EQ(etat().NbReponses, 1);
         EXPECT_EQ(etat().NbBonnesReponses, versLaDemandee ? 1 : 0);
