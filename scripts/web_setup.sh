@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# emscripten brings its own clang and binaryen; chromium runs the browser tests; GoogleTest's
-# source builds under emscripten too; dpkg-dev unpacks giflib's source package.
-packages=(cmake make emscripten chromium googletest libgtest-dev libgmock-dev dpkg-dev debian-archive-keyring)
+# emscripten brings its own clang and binaryen; esbuild folds the page's script; chromium runs
+# the browser tests; GoogleTest's source builds under emscripten too; dpkg-dev unpacks giflib's
+# source package.
+packages=(cmake make emscripten esbuild chromium googletest libgtest-dev libgmock-dev dpkg-dev debian-archive-keyring)
 # A node and an npm already on the machine are kept, whatever their origin.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

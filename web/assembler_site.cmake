@@ -1,6 +1,7 @@
-# Assembles the static site from the page, the module and the project's own files; any web
-# server can then host the folder.
-# cmake -DSOURCE=<repository> -DMODULE=<folder of hydrelle.js and hydrelle.wasm> -DSITE=<folder> -P assembler_site.cmake
+# Assembles the static site from the page, the wasm and the project's own files; any web server
+# can then host the folder. The page's script, page.js, is folded apart (regrouper_page.cmake):
+# neither its modules nor the emscripten module travel as files of their own.
+# cmake -DSOURCE=<repository> -DMODULE=<folder of hydrelle.wasm> -DSITE=<folder> -P assembler_site.cmake
 foreach(v SOURCE MODULE SITE)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "assembler_site.cmake: ${v} is not set")
@@ -13,17 +14,12 @@ set(a_copier
   "${page}/manifest.webmanifest|."
   # The map the page shows as a picture until the core's first frame; the 2x one is a rendition.
   "${SOURCE}/assets/pictures/Fond.gif|pictures"
-  "${MODULE}/hydrelle.js|."
   "${MODULE}/hydrelle.wasm|."
   "${SOURCE}/LICENSE|."
   "${SOURCE}/packaging/copyright|."
   "${SOURCE}/assets/fonts/ui/LiberationSans-Regular.ttf|fonts"
   "${SOURCE}/assets/fonts/ui/LiberationSans-Bold.ttf|fonts"
   "${SOURCE}/assets/fonts/ui/LICENSE|fonts")
-file(GLOB modules ${page}/js/*.js)
-foreach(f IN LISTS modules)
-  list(APPEND a_copier "${f}|js")
-endforeach()
 # A river's red and green renditions are its blue one in other colours: the core makes them
 # from the blue one and the colours of the pictures it carries, so only the blue ones travel.
 file(GLOB renditions ${SOURCE}/assets/pictures/2x/*.gif)

@@ -49,8 +49,7 @@ async function tailles(liste) {
 async function mesurerTailles() {
   const sortes = [
     ['wasm (core, binding, 1x pictures)', [path.join(site, 'hydrelle.wasm')]],
-    // What the page loads: page.js, its modules and the emscripten glue folded into one file
-    // (js/ and hydrelle.js stay in the site for whoever imports them, not for the page).
+    // What the page loads: page.js, its modules and the emscripten glue folded into one file.
     ['JS (page.js: page modules + emscripten glue)', [path.join(site, 'page.js')]],
     ['page (HTML with its CSS, list of renditions)',
       [path.join(site, 'index.html'), path.join(site, 'pictures/2x/liste.json')]],

@@ -4,7 +4,7 @@
 // reload in the middle of a game would lose it.
 if ('serviceWorker' in navigator) {
   // The worker lies at the site's root, beside the page, and keeps what lies under it, wherever
-  // the site is hosted; the page's own address names that folder, whether this module is read
-  // from js/ or folded into the page's one script.
+  // the site is hosted; the page's own address names that folder, wherever the script that
+  // registers it lies.
   navigator.serviceWorker.register(new URL('service-worker.js', document.baseURI)).catch(() => {});
 }

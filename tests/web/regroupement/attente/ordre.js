@@ -1,0 +1,4 @@
+export const Ordre = [];
+export function noter(nom) {
+  Ordre.push(nom);
+}

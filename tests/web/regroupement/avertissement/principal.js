@@ -1,0 +1,3 @@
+import { voisin } from './voisin.js';
+
+if (voisin() === NaN) console.log('never');

@@ -1,0 +1,3 @@
+import { voisin } from './absent.js';
+
+voisin();

@@ -1,0 +1,3 @@
+import { autre } from './voisin.js';
+
+autre();

@@ -1,0 +1,3 @@
+export function voisin( {
+  return 1;
+}

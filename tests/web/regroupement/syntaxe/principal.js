@@ -1,0 +1,3 @@
+import { voisin } from './casse.js';
+
+voisin();
