@@ -1,4 +1,4 @@
-// A seeded random player on the headless board with the pictures the program carries: every
+// A seeded random player on the headless game window with the pictures the program carries: every
 // event is checked against the rules; a sequence that breaks one is shrunk to a short one
 // that still does, and printed with the seed to play it again.
 //   random_play [--events N] [--seed S]
@@ -115,8 +115,12 @@ int main(int argc, char** argv) {
     const Referee::Counts& c = referee.counts();
     std::printf("PASS: %llu events, every rule held (%.1f s, %.0f events per second); %ld games started, "
                 "%ld ended, %ld answers, %ld rivers lit; %ld credits lit, %ld links opened, "
-                "%ld times the about panel hidden while a press held it\n",
+                "%ld times the about panel hidden while a press held it; the pointer held by a button %ld times, "
+                "by the outside of the map %ld times, by a first press of another button than the left one "
+                "%ld times; %ld moves over the map kept from it by a hold elsewhere, %ld events taken by the "
+                "hidden panel's hold\n",
                 static_cast<unsigned long long>(events), seconds, static_cast<double>(events) / seconds, c.starts,
-                c.ends, c.answers, c.lit, c.creditsLit, c.links, c.hiddenWhileHeld);
+                c.ends, c.answers, c.lit, c.creditsLit, c.links, c.hiddenWhileHeld, c.heldByButton, c.heldOutside,
+                c.heldByOtherButton, c.movesKeptFromMap, c.lostToHiddenPanel);
     return 0;
 }
