@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgif-dev libproj-dev libfreetype-dev
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libxcb1-dev libxdamage-dev libxtst-dev xvfb xdotool imagemagick x11-utils time
+  libx11-dev libxcb1-dev libxdamage-dev libxtst-dev xvfb xdotool imagemagick x11-utils time jq
   desktop-file-utils appstream lintian dpkg-dev file man-db
   clang libclang-rt-14-dev
 )

@@ -1,15 +1,18 @@
 // For the real-window tests at a pixel ratio above 1: every pixel of a river line as the
-// screen draws it lights that river. Reads on its standard input, in panel pixels:
-//   riviere K X Y        a point that lights river K alone
-//   couche K X Y W H     river K's overlay layer
-//   ailleurs X Y         a point that puts every river out
-//   lac X Y W H          a box whose pixels are not swept (the lake the Rhone crosses, which
-//                        lights nothing on the panel-sized map either)
-// For each river: lights it from its point and reads, in one look at its layer, the device
-// pixels where it is drawn (blue above the other channels by half its range, smoothed or
-// not). Then moves the pointer onto each of them, coming from another river's, and waits for
-// that river to light. Prints "trace K X Y" per river (one drawn pixel, picked by SEED, in
-// device pixels of the panel), the pixels that failed (it stops at the twentieth), the count.
+// screen draws it lights that river. Reads on its standard input the oracle lines
+// (tests/support/ligne_oracle.h) of points_rivieres and points_renditions, in panel pixels:
+//   point      a point (x, y) that lights river `riviere` alone
+//   couche     river `riviere`'s overlay layer (rect)
+//   ailleurs   a point (x, y) that puts every river out
+//   lac        a box (rect) whose pixels are not swept (the lake the Rhone crosses, which
+//              lights nothing on the panel-sized map either)
+// and leaves the other lines aside. For each river: lights it from its point and reads, in one
+// look at its layer, the device pixels where it is drawn (blue above the other channels by half
+// its range, smoothed or not). Then moves the pointer onto each of them, coming from another
+// river's, and waits for that river to light. Prints oracle lines: a "trace" per river
+// (riviere, x, y: one drawn pixel, picked by SEED, in device pixels of the panel), an "echec"
+// (message) per pixel that failed (it stops at the twentieth), then a "bilan": balayes of
+// dessines pixels of rivieres rivers at ratio, echecs of them, arrete when it stopped early.
 // usage: balayage_rivieres RATIO WINDOW_X WINDOW_Y SEED   Exits 1 on a failure, 2 on bad input.
 #include <X11/Xlib.h>
 
@@ -17,16 +20,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ecran_x11.h"
+#include "ligne_oracle.h"
 
 using namespace hydrelle::essai;
+using hydrelle::tests::LigneOracle;
 
 namespace {
 
@@ -92,23 +97,27 @@ int main(int argc, char** argv) {
     Pixel ailleurs{-1, -1};
     std::vector<std::vector<int>> lacs;
     std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        std::istringstream l(ligne);
-        std::string mot;
-        l >> mot;
-        int k = 0;
-        if (mot == "riviere" && l >> k) {
-            l >> rivieres[k].point.x >> rivieres[k].point.y;
-        } else if (mot == "couche" && l >> k) {
-            Riviere& r = rivieres[k];
-            l >> r.x >> r.y >> r.w >> r.h;
-        } else if (mot == "ailleurs") {
-            l >> ailleurs.x >> ailleurs.y;
-        } else if (mot == "lac") {
-            std::vector<int> b(4);
-            l >> b[0] >> b[1] >> b[2] >> b[3];
-            lacs.push_back(b);
+    try {
+        while (std::getline(std::cin, ligne)) {
+            if (ligne.empty()) continue;
+            const auto l = hydrelle::tests::lireLigneOracle(ligne);
+            const std::string& quoi = l["quoi"].texte();
+            if (quoi == "point") {
+                rivieres[l["riviere"].entier()].point = {l["x"].entier(), l["y"].entier()};
+            } else if (quoi == "couche") {
+                Riviere& r = rivieres[l["riviere"].entier()];
+                const auto c = l["rect"].rect();
+                r.x = c.left, r.y = c.top, r.w = c.width, r.h = c.height;
+            } else if (quoi == "ailleurs") {
+                ailleurs = {l["x"].entier(), l["y"].entier()};
+            } else if (quoi == "lac") {
+                const auto c = l["rect"].rect();
+                lacs.push_back({c.left, c.top, c.width, c.height});
+            }
         }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
     }
     if (rivieres.empty() || ailleurs.x < 0 || !(ratio >= 1)) return 2;
     Display* affichage = XOpenDisplay(nullptr);
@@ -145,7 +154,10 @@ int main(int argc, char** argv) {
             if (vus.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (!eteinte || vus.empty()) {
-            std::printf("FAIL: river %d %s\n", k, eteinte ? "does not light from its point" : "stays lit with the pointer away");
+            LigneOracle("echec")
+                .champ("message", "river " + std::to_string(k) +
+                                      (eteinte ? " does not light from its point" : " stays lit with the pointer away"))
+                .ecrire();
             return 1;
         }
         double meilleur = 1e18;
@@ -156,12 +168,12 @@ int main(int argc, char** argv) {
             if (e < meilleur) meilleur = e, r.repere = d;
         }
         if (r.traces.empty()) {
-            std::printf("FAIL: river %d shows no line\n", k);
+            LigneOracle("echec").champ("message", "river " + std::to_string(k) + " shows no line").ecrire();
             return 1;
         }
         total += r.traces.size();
         const Pixel t = r.traces[(graine * 2654435761u + static_cast<unsigned>(k) * 40503u) % r.traces.size()];
-        std::printf("trace %d %d %d\n", k, t.x, t.y);
+        LigneOracle("trace").champ("riviere", k).champ("x", t.x).champ("y", t.y).ecrire();
     }
 
     // Round and round the rivers, one pixel each, so that the pointer always comes from
@@ -178,7 +190,9 @@ int main(int argc, char** argv) {
             if (precedente == k || ecran.bleu(r.repere)) {
                 ecran.aller(neutre);
                 if (!ecran.attendre(r.repere, false)) {
-                    std::printf("FAIL: river %d stays lit with the pointer away\n", k);
+                    LigneOracle("echec")
+                        .champ("message", "river " + std::to_string(k) + " stays lit with the pointer away")
+                        .ecrire();
                     return 1;
                 }
             }
@@ -189,11 +203,20 @@ int main(int argc, char** argv) {
             for (auto& [j, autre] : rivieres)
                 if (ecran.bleu(autre.repere)) allumees += " " + std::to_string(j);
             ++echecs;
-            std::printf("FAIL: device pixel %d,%d of river %d's line lights {%s }\n", d.x, d.y, k, allumees.c_str());
+            LigneOracle("echec")
+                .champ("message", "device pixel " + std::to_string(d.x) + "," + std::to_string(d.y) + " of river " +
+                                      std::to_string(k) + "'s line lights {" + allumees + " }")
+                .ecrire();
         }
     }
-    std::printf("swept %zu of %zu drawn pixels of %zu rivers at ratio %g: %zu light another river or none%s\n", faits, total,
-                rivieres.size(), ratio, echecs, echecs >= EchecsMax ? " (stopped)" : "");
+    LigneOracle("bilan")
+        .champ("balayes", faits)
+        .champ("dessines", total)
+        .champ("rivieres", rivieres.size())
+        .champ("ratio", ratio)
+        .champ("echecs", echecs)
+        .champ("arrete", echecs >= EchecsMax)
+        .ecrire();
     XCloseDisplay(affichage);
     return echecs == 0 ? 0 : 1;
 }

@@ -1,14 +1,16 @@
-// For the real-window game of right answers: prints the 37 rivers a game started at clock
-// second SEED asks, in order, as the quiz engine draws them when every answer is right.
+// For the real-window game of right answers: the 37 rivers a game started at clock second SEED
+// asks, as the quiz engine draws them when every answer is right, one oracle line
+// (tests/support/ligne_oracle.h) a "question": its rang from 1, its riviere.
 // usage: ordre_questions SEED
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "game/catalogue.h"
 #include "game/plateau.h"
+#include "ligne_oracle.h"
 
 using namespace hydrelle;
+using hydrelle::tests::LigneOracle;
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
@@ -17,9 +19,8 @@ int main(int argc, char** argv) {
     plateau.CommencerClick();
     for (int i = 0; i < NbRivieresCatalogue && plateau.quiz().etat().JeuEnCours; ++i) {
         const int riviere = plateau.quiz().etat().RiviereCourante;
-        std::printf("%d ", riviere);
+        LigneOracle("question").champ("rang", i + 1).champ("riviere", riviere).ecrire();
         plateau.quiz().GererReponse(riviere);
     }
-    std::printf("\n");
     return plateau.quiz().etat().NbBonnesReponses == NbRivieresCatalogue ? 0 : 1;
 }

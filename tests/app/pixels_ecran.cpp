@@ -1,8 +1,10 @@
 // Reads pixels of the X screen straight from the server, for the real-window tests that look
 // at the screen many times over: a screenshot tool takes the better part of a second a look.
-//   pixels_ecran X Y [X Y ...]           prints RRGGBB per point, space-separated
-//   pixels_ecran dominants r|g|b X Y W H prints how many pixels of the rectangle have that
-//                                        channel above the two others by half its range
+// Prints oracle lines (tests/support/ligne_oracle.h):
+//   pixels_ecran X Y [X Y ...]           a "pixel" per point: x, y, couleur (RRGGBB)
+//   pixels_ecran dominants r|g|b X Y W H one "dominants": canal, rect, and nombre, how many
+//                                        pixels of the rectangle have that channel above the
+//                                        two others by half its range
 // Coordinates are the root window's. Exits 1 without a display, 2 on bad arguments.
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +12,13 @@
 #include <string>
 
 #include "ecran_x11.h"
+#include "ligne_oracle.h"
+#include "map/geometrie.h"
 
 using hydrelle::essai::domine;
 using hydrelle::essai::lire;
 using hydrelle::essai::Rgb;
+using hydrelle::tests::LigneOracle;
 
 int main(int argc, char** argv) {
     Display* affichage = XOpenDisplay(nullptr);
@@ -32,19 +37,25 @@ int main(int argc, char** argv) {
                 n += domine(lire(image, i, j), canal);
             }
         XDestroyImage(image);
-        std::printf("%d\n", n);
+        LigneOracle("dominants")
+            .champ("canal", std::string(1, canal))
+            .rect("rect", hydrelle::Rect{x, y, static_cast<int>(w), static_cast<int>(h)})
+            .champ("nombre", n)
+            .ecrire();
     } else if (argc >= 3 && argc % 2 == 1) {
         for (int k = 1; k + 1 < argc; k += 2) {
-            XImage* image = XGetImage(affichage, racine, std::atoi(argv[k]), std::atoi(argv[k + 1]), 1, 1, AllPlanes, ZPixmap);
+            const int x = std::atoi(argv[k]), y = std::atoi(argv[k + 1]);
+            XImage* image = XGetImage(affichage, racine, x, y, 1, 1, AllPlanes, ZPixmap);
             if (!image) {
                 code = 1;
                 break;
             }
             const Rgb c = lire(image, 0, 0);
             XDestroyImage(image);
-            std::printf("%s%02X%02X%02X", k > 1 ? " " : "", c.r, c.g, c.b);
+            char couleur[8];
+            std::snprintf(couleur, sizeof couleur, "%02X%02X%02X", c.r, c.g, c.b);
+            LigneOracle("pixel").champ("x", x).champ("y", y).champ("couleur", couleur).ecrire();
         }
-        std::printf("\n");
     } else {
         code = 2;
     }

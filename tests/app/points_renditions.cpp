@@ -1,30 +1,38 @@
-// For the real-window tests at a pixel ratio of 2: reads the lines of points_rivieres on its
-// standard input and prints, per river, "index x y" where (x, y) is the pixel of the river's
-// blue rendition nearest to that river's point, in device pixels of the panel. A lit river
-// shows its rendition's colour there. Then "etiquette x y w h" for every river name label,
-// "couche index x y w h" for every blue overlay's layer, and "lac x y w h" around the pixels
-// of the Rhone's stroke that are not river line on the map (Lake Geneva, which lights nothing),
-// in panel pixels. Exits 1 when a picture is not carried.
+// For the real-window tests at a pixel ratio of 2: reads the oracle lines of points_rivieres
+// on its standard input and prints, per river "point" there, a "rendition" (riviere, x, y):
+// the pixel of the river's blue rendition nearest to that river's point, in device pixels of
+// the panel. A lit river shows its rendition's colour there. Then an "etiquette" ("rect") for
+// every river name label, a "couche" (riviere, "rect") for every blue overlay's layer, and a
+// "lac" ("rect") around the pixels of the Rhone's stroke that are not river line on the map
+// (Lake Geneva, which lights nothing), in panel pixels. Exits 1 when a picture is not carried
+// or a line read is not an oracle line.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "assets/images_embarquees.h"
 #include "game/catalogue.h"
 #include "game/etat_jeu.h"
+#include "ligne_oracle.h"
 #include "map/gif_decoder.h"
 
 using namespace hydrelle;
+using hydrelle::tests::LigneOracle;
 
-int main() {
+int main() try {
     constexpr int Echelle = 2;
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
-        std::istringstream champs(ligne);
-        int index = 0, x = 0, y = 0;
-        if (!(champs >> index >> x >> y) || index < 1 || index > NbRivieresCatalogue) continue;
+        if (ligne.empty()) continue;
+        const auto lue = tests::lireLigneOracle(ligne);
+        if (lue["quoi"].texte() != "point") continue;
+        const int index = lue["riviere"].entier(), x = lue["x"].entier(), y = lue["y"].entier();
+        if (index < 1 || index > NbRivieresCatalogue) {
+            std::fprintf(stderr, "no river %d\n", index);
+            return 1;
+        }
         const Riviere& r = riviere(index);
         const auto image = decodeGif(donneesRendition2x(std::string(r.radical) + "_B"));
         if (!image) {
@@ -40,17 +48,21 @@ int main() {
                 if (dx * dx + dy * dy < meilleur) meilleur = dx * dx + dy * dy, bx = px, by = py;
             }
         if (bx < 0) return 1;
-        std::printf("%d %d %d\n", index, bx + Echelle * r.bleue.left, by + Echelle * r.bleue.top);
+        LigneOracle("rendition")
+            .champ("riviere", index)
+            .champ("x", bx + Echelle * r.bleue.left)
+            .champ("y", by + Echelle * r.bleue.top)
+            .ecrire();
     }
     for (const Riviere& r : catalogue())
         for (int k = 0; k < r.nbEtiquettes; ++k) {
             const Rect e = r.etiquettes[static_cast<std::size_t>(k)].rect;
-            std::printf("etiquette %d %d %d %d\n", e.left, e.top, e.width, e.height);
+            LigneOracle("etiquette").rect("rect", e).ecrire();
         }
     const auto fond = imageEmbarquee("Fond");
     if (!fond) return 1;
     for (const Riviere& r : catalogue()) {
-        std::printf("couche %d %d %d %d %d\n", r.index, r.bleue.left, r.bleue.top, r.bleue.width, r.bleue.height);
+        LigneOracle("couche").champ("riviere", r.index).rect("rect", r.bleue).ecrire();
         const auto bleue = imageEmbarquee(std::string(r.radical) + "_B");
         if (!bleue) return 1;
         int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
@@ -60,7 +72,10 @@ int main() {
                 if (bleue->pixel(x, y) != EtatJeu{}.CouleurRiviereBleue || fond->pixel(px, py) == EtatJeu{}.CouleurRiviereFond) continue;
                 x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
             }
-        if (x1 >= 0) std::printf("lac %d %d %d %d\n", x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+        if (x1 >= 0) LigneOracle("lac").rect("rect", Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1}).ecrire();
     }
     return 0;
+} catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
 }

@@ -1,12 +1,13 @@
 // For the play-through in a real window: one panel point per river where the pointer lights
-// that river and no other, read from the pictures the program carries. Prints, per river,
-// "index x y" then the rectangle of its first name label; then "ailleurs" and a point of the
-// bare map, far from every overlay and label, where the pointer puts every river out; then
-// "noms" and a name label whose box holds no black on the map, to tell shown names from
-// hidden ones; then "icone" and the size of the icon carried. Exits 1 when a picture is not carried.
-// With the argument "balayage", prints instead "balayage x y dx dy": a straight sweep of moves
-// from (x - 8 dx, y - 8 dy) to (x + 3 dx, y + 3 dy) meets a river line at (x, y) alone, which
-// lights that river and no other, and ends where that river, once lit, stays lit.
+// that river and no other, read from the pictures the program carries. Prints oracle lines
+// (tests/support/ligne_oracle.h): per river a "point" (riviere, x, y, and "nom", the rectangle
+// of its first name label); an "ailleurs" (x, y), a point of the bare map far from every
+// overlay and label, where the pointer puts every river out; a "noms" ("rect", a name label
+// whose box holds no black on the map, to tell shown names from hidden ones); an "icone"
+// ("octets", the size of the icon carried). Exits 1 when a picture is not carried.
+// With the argument "balayage", prints instead one "balayage" (x, y, dx, dy): a straight sweep
+// of moves from (x - 8 dx, y - 8 dy) to (x + 3 dx, y + 3 dy) meets a river line at (x, y)
+// alone, which lights that river and no other, and ends where that river, once lit, stays lit.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,8 +17,10 @@
 #include "assets/images_embarquees.h"
 #include "game/catalogue.h"
 #include "game/etat_jeu.h"
+#include "ligne_oracle.h"
 
 using namespace hydrelle;
+using hydrelle::tests::LigneOracle;
 
 namespace {
 
@@ -99,7 +102,7 @@ int main(int argc, char** argv) {
                             libre = k == 0 || (surCarte(px, py) && fond->pixel(px, py) != EtatJeu{}.CouleurRiviereFond);
                         }
                         if (libre) {
-                            std::printf("balayage %d %d %d %d\n", x, y, d.x, d.y);
+                            LigneOracle("balayage").champ("x", x).champ("y", y).champ("dx", d.x).champ("dy", d.y).ecrire();
                             return 0;
                         }
                     }
@@ -115,7 +118,7 @@ int main(int argc, char** argv) {
             for (int x = r.bleue.left; x < r.bleue.left + r.bleue.width && !trouve; ++x)
                 if (convient(r, x, y, marge)) {
                     const Rect& n = r.etiquettes[0].rect;
-                    std::printf("%d %d %d %d %d %d %d\n", r.index, x, y, n.left, n.top, n.width, n.height);
+                    LigneOracle("point").champ("riviere", r.index).champ("x", x).champ("y", y).rect("nom", n).ecrire();
                     trouve = true;
                 }
         if (!trouve) {
@@ -142,7 +145,7 @@ int main(int argc, char** argv) {
     for (int y = 300; y < 604 && !trouve; ++y)
         for (int x = 0; x < 582 && !trouve; ++x)
             if (ailleurs(x, y)) {
-                std::printf("ailleurs %d %d\n", x, y);
+                LigneOracle("ailleurs").champ("x", x).champ("y", y).ecrire();
                 trouve = true;
             }
     if (!trouve) {
@@ -156,8 +159,8 @@ int main(int argc, char** argv) {
         for (int y = n.top; y < n.top + n.height; ++y)
             for (int x = n.left; x < n.left + n.width; ++x) noir = noir || fond->pixel(x, y) == 0;
         if (!noir) {
-            std::printf("noms %d %d %d %d\n", n.left, n.top, n.width, n.height);
-            std::printf("icone %zu\n", donneesIcone().size());
+            LigneOracle("noms").rect("rect", n).ecrire();
+            LigneOracle("icone").champ("octets", donneesIcone().size()).ecrire();
             return 0;
         }
     }

@@ -9,6 +9,7 @@
 # usage: xvfb_play.sh HYDRELLE POINTS_RIVIERES FERMER_FENETRE BALAYER OUTPUT_DIR
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/lignes_oracle.sh"
 
 programme=$1
 points_rivieres=$2
@@ -21,7 +22,8 @@ mkdir -p "$sortie"
 
 points=$("$points_rivieres") || { echo "FAIL: no point lights each river alone"; exit 1; }
 balayage=$("$points_rivieres" balayage) || { echo "FAIL: no sweep meets a river line alone"; exit 1; }
-read -r _ bx by bdx bdy <<<"$balayage"
+read -r bx by bdx bdy <<<"$(champs balayage .x .y .dx .dy <<<"$balayage")"
+[ -n "${bdy:-}" ] || { echo "FAIL: no sweep read from points_rivieres balayage: $balayage"; exit 1; }
 
 xvfb_pid=
 app_pid=
@@ -85,13 +87,13 @@ cliquer() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
 # --- Where the rivers are.
 declare -a px py nx ny nw nh etat
 while read -r i x y lx ly lw lh; do
-  case $i in
-    noms) noms=("$x" "$y" "$lx" "$ly"); continue ;;
-    ailleurs) ailleurs=("$x" "$y"); continue ;;
-    icone) icone=$x; continue ;;
-  esac
   px[$i]=$x; py[$i]=$y; nx[$i]=$lx; ny[$i]=$ly; nw[$i]=$lw; nh[$i]=$lh
-done <<<"$points"
+done <<<"$(champs point .riviere .x .y .nom.left .nom.top .nom.width .nom.height <<<"$points")"
+read -r -a noms <<<"$(champs noms .rect.left .rect.top .rect.width .rect.height <<<"$points")"
+read -r -a ailleurs <<<"$(champs ailleurs .x .y <<<"$points")"
+icone=$(champs icone .octets <<<"$points")
+[ ${#px[@]} = 37 ] && [ ${#noms[@]} = 4 ] && [ ${#ailleurs[@]} = 2 ] && [ -n "$icone" ] ||
+  echec "points_rivieres' lines not read: ${#px[@]} rivers, ${#noms[@]} label sides, ${#ailleurs[@]} coordinates elsewhere"
 tous_les_points() { for i in $(seq 37); do echo -n "${px[$i]} ${py[$i]} "; done; }
 
 verifier_repos() {

@@ -15,6 +15,7 @@
 #                       BALAYAGE_RIVIERES PICTURES_DIR OUTPUT_DIR
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/lignes_oracle.sh"
 
 programme=$1
 points_rivieres=$2
@@ -72,7 +73,7 @@ couleurs() {
 }
 # Pixels of a rectangle of the screen, read afresh, where one channel outweighs the two others
 # by half its range: dominants b|g|r X Y W H. Counts smoothed strokes as well as pure ones.
-dominants() { "$pixels_ecran" dominants "$1" $((ox + $2)) $((oy + $3)) "$4" "$5"; }
+dominants() { "$pixels_ecran" dominants "$1" $((ox + $2)) $((oy + $3)) "$4" "$5" | champs dominants .nombre; }
 
 # Device pixels that show logical pixel L at the ratio: those whose centre falls in it, a
 # centre on the border going to the first of the two, as Qt's painter draws.
@@ -107,18 +108,18 @@ demarrer() {
 
 # Masks the river names and the buttons at the ratio, which text rendering draws: masque FILE
 masque() {
-  local dessins=() e x y w h
-  while read -r e x y w h; do
-    [ "$e" = etiquette ] || continue
+  local dessins=() x y w h
+  while read -r x y w h; do
     dessins+=(-draw "rectangle $(awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v r="$ratio" 'BEGIN {
       printf "%d,%d %d,%d", (x - 4) * r, (y - 4) * r, (x + w + 4) * r, (y + h + 4) * r }')")
-  done <<<"$fins"
+  done <<<"$(champs etiquette .rect.left .rect.top .rect.width .rect.height <<<"$fins")"
+  [ ${#dessins[@]} -gt 0 ] || echec "no name label read from points_renditions"
   dessins+=(-draw "rectangle 0,0 $(awk -v r="$ratio" 'BEGIN { printf "%d,%d", 220 * r, 48 * r }')")
   "$convert" "$1" -fill magenta "${dessins[@]}" "$1"
 }
 
 # One pixel of the screen, read afresh: pixel_ecran X Y -> RRGGBB
-pixel_ecran() { "$pixels_ecran" $((ox + $1)) $((oy + $2)); }
+pixel_ecran() { "$pixels_ecran" $((ox + $1)) $((oy + $2)) | champs pixel .couleur; }
 
 compter_bleus() {
   "$convert" "$travail/ecran.ppm" -crop "${largeur}x${hauteur}+${ox}+${oy}" +repage \
@@ -137,26 +138,30 @@ carte_egale() {
 }
 
 declare -a px py fx fy tx ty
-while read -r i x y _; do
-  case $i in [0-9]*) px[$i]=$x; py[$i]=$y ;; esac
-done <<<"$points"
-while read -r i x y _; do
-  case $i in [0-9]*) fx[$i]=$x; fy[$i]=$y ;; esac
-done <<<"$fins"
+while read -r i x y; do
+  px[$i]=$x; py[$i]=$y
+done <<<"$(champs point .riviere .x .y <<<"$points")"
+while read -r i x y; do
+  fx[$i]=$x; fy[$i]=$y
+done <<<"$(champs rendition .riviere .x .y <<<"$fins")"
+[ ${#px[@]} = 37 ] && [ ${#fx[@]} = 37 ] || echec "${#px[@]} river points and ${#fx[@]} rendition points read, not 37"
 
 # Every device pixel of every river line as the screen draws it lights that river (a game
 # started, so that no name hides a line): sets tx, ty to one drawn pixel per river, picked by
 # the seed $1.
 balayer() {
-  local resultat
-  resultat=$({ echo "$points" | awk '/^[0-9]/ {print "riviere", $1, $2, $3} /^ailleurs/ {print}'
-               echo "$fins" | grep -E '^(couche|lac) '; } | "$balayage" "$ratio" "$ox" "$oy" "$1")
-  local code=$?
-  grep -v '^trace' <<<"$resultat"
+  local resultat code balayes dessines rivieres r echecs arrete
+  resultat=$(printf '%s\n%s\n' "$points" "$fins" | "$balayage" "$ratio" "$ox" "$oy" "$1")
+  code=$?
+  champs echec .message <<<"$resultat" | sed 's/^/FAIL: /'
+  read -r balayes dessines rivieres r echecs arrete <<<"$(champs bilan .balayes .dessines .rivieres .ratio .echecs .arrete <<<"$resultat")"
+  [ -n "${arrete:-}" ] && echo "swept $balayes of $dessines drawn pixels of $rivieres rivers at ratio $r:" \
+    "$echecs light another river or none$([ "$arrete" = true ] && echo " (stopped)")"
   [ "$code" = 0 ] || echec "a pixel of a river line as drawn does not light that river"
-  while read -r mot i x y; do
-    [ "$mot" = trace ] && tx[$i]=$x && ty[$i]=$y
-  done <<<"$resultat"
+  while read -r i x y; do
+    tx[$i]=$x; ty[$i]=$y
+  done <<<"$(champs trace .riviere .x .y <<<"$resultat")"
+  [ ${#tx[@]} = 37 ] || echec "${#tx[@]} traced rivers read from balayage_rivieres, not 37"
 }
 
 # Waits until river $1 is lit (1) or not (0), judged in the box around its point.
@@ -253,6 +258,8 @@ done
 commencer_partie
 balayer "$graine"
 ordre=$("$ordre_questions" "$graine") || echec "no order of questions for second $graine"
+ordre=$(champs question .riviere <<<"$ordre")
+[ "$(wc -w <<<"$ordre")" = 37 ] || echec "the order of questions for second $graine is not 37 rivers: $ordre"
 # The Adour, the Aude, the Maine (one pixel wide) and the Moselle light from each of the four
 # device pixels of their point; every answer is clicked on a pixel of the river's line as the
 # screen showed it lit, not at a point worked out from the panel-sized pictures.

@@ -1,23 +1,25 @@
-// For the browser tests: the stem of each river's pictures, the question it is asked by, the
-// rectangle of its blue overlay and those of its name labels, one river a line:
-// "index<TAB>stem<TAB>question<TAB>left top width height<TAB>left top width height[<TAB>...]".
-#include <cstdio>
-#include <string>
+// For the browser tests: per river one oracle line (tests/support/ligne_oracle.h), a "riviere":
+// its index as riviere, the stem of its pictures as radical, the question it is asked by, the
+// rectangle of its blue overlay as bleue and those of its name labels as noms.
+#include <cstddef>
+#include <vector>
 
 #include "game/catalogue.h"
+#include "ligne_oracle.h"
 
 using namespace hydrelle;
 
 int main() {
     for (const Riviere& r : catalogue()) {
-        std::printf("%d\t%s\t%s\t%d %d %d %d", r.index, std::string(r.radical).c_str(), std::string(r.question).c_str(),
-                    r.bleue.left, r.bleue.top,
-                    r.bleue.width, r.bleue.height);
-        for (int k = 0; k < r.nbEtiquettes; ++k) {
-            const Rect& e = r.etiquettes[static_cast<std::size_t>(k)].rect;
-            std::printf("\t%d %d %d %d", e.left, e.top, e.width, e.height);
-        }
-        std::printf("\n");
+        std::vector<Rect> noms;
+        for (int k = 0; k < r.nbEtiquettes; ++k) noms.push_back(r.etiquettes[static_cast<std::size_t>(k)].rect);
+        tests::LigneOracle("riviere")
+            .champ("riviere", r.index)
+            .champ("radical", r.radical)
+            .champ("question", r.question)
+            .rect("bleue", r.bleue)
+            .rects("noms", noms)
+            .ecrire();
     }
     return 0;
 }

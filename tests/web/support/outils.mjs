@@ -22,10 +22,20 @@ function lancer(outil, entree = '', args = []) {
   }
 }
 
-const rect = (texte) => {
-  const [left, top, width, height] = texte.trim().split(/\s+/).map(Number);
-  return { left, top, width, height };
-};
+// The tools print one JSON object a line, its `quoi` naming what the line gives
+// (tests/support/ligne_oracle.h); a line that does not parse fails the reader.
+function lignes(outil, texte) {
+  return texte
+    .split('\n')
+    .filter((ligne) => ligne !== '')
+    .map((ligne) => {
+      try {
+        return JSON.parse(ligne);
+      } catch (e) {
+        throw new Error(`${outil}: not an oracle line: ${ligne}`);
+      }
+    });
+}
 
 // Per river a map pixel that lights it and no other; a pixel of the bare map far from every
 // river; the tool's own output, which points_renditions reads.
@@ -33,10 +43,9 @@ export function pointsRivieres() {
   const texte = lancer('points_rivieres_web');
   const points = new Map();
   let ailleurs = null;
-  for (const ligne of texte.trim().split('\n')) {
-    const champs = ligne.split(' ');
-    if (champs[0] === 'ailleurs') ailleurs = { x: Number(champs[1]), y: Number(champs[2]) };
-    else if (/^\d+$/.test(champs[0])) points.set(Number(champs[0]), { x: Number(champs[1]), y: Number(champs[2]) });
+  for (const l of lignes('points_rivieres', texte)) {
+    if (l.quoi === 'ailleurs') ailleurs = { x: l.x, y: l.y };
+    else if (l.quoi === 'point') points.set(l.riviere, { x: l.x, y: l.y });
   }
   if (points.size !== 37 || !ailleurs) throw new Error(`points_rivieres: ${texte}`);
   return { points, ailleurs, texte };
@@ -48,11 +57,10 @@ export function pointsRenditions(texteRivieres) {
   const texte = lancer('points_renditions_web', texteRivieres);
   const fins = new Map();
   const etiquettes = [];
-  for (const ligne of texte.trim().split('\n')) {
-    const champs = ligne.split(' ');
-    if (champs[0] === 'etiquette') etiquettes.push(rect(champs.slice(1).join(' ')));
+  for (const l of lignes('points_renditions', texte)) {
+    if (l.quoi === 'etiquette') etiquettes.push(l.rect);
     // Its other lines ("couche", "lac") serve the desktop's sweep, not these tests.
-    else if (/^\d+$/.test(champs[0])) fins.set(Number(champs[0]), { x: Number(champs[1]), y: Number(champs[2]) });
+    else if (l.quoi === 'rendition') fins.set(l.riviere, { x: l.x, y: l.y });
   }
   if (fins.size !== 37) throw new Error(`points_renditions: ${texte}`);
   return { fins, etiquettes };
@@ -61,13 +69,9 @@ export function pointsRenditions(texteRivieres) {
 // Per river the stem of its pictures, its question, its blue overlay's rectangle and its name
 // labels' rectangles.
 export function catalogue() {
-  const rivieres = lancer('catalogue_rivieres')
-    .trim()
-    .split('\n')
-    .map((ligne) => {
-      const [index, radical, question, bleue, ...noms] = ligne.split('\t');
-      return { index: Number(index), radical, question, bleue: rect(bleue), noms: noms.map(rect) };
-    });
+  const rivieres = lignes('catalogue_rivieres', lancer('catalogue_rivieres'))
+    .filter((l) => l.quoi === 'riviere')
+    .map((l) => ({ index: l.riviere, radical: l.radical, question: l.question, bleue: l.bleue, noms: l.noms }));
   if (rivieres.length !== 37) throw new Error('catalogue_rivieres: not 37 rivers');
   return rivieres;
 }
@@ -86,17 +90,15 @@ export function appareilRivieres(ratio, indices) {
     rmSync(dossierTemporaire, { recursive: true, force: true });
   }
   const rivieres = new Map();
-  let courante = null;
-  for (const ligne of texte.trim().split('\n')) {
-    const champs = ligne.split(' ');
-    if (champs[0] === 'riviere') {
-      const [k, left, top, width, height] = champs.slice(1).map(Number);
-      courante = { rect: { left, top, width, height }, pleins: [], partiels: [] };
-      rivieres.set(k, courante);
-    } else {
-      const [x, y, r, g, b, a] = champs.map(Number);
-      if (a === 255) courante.pleins.push({ x, y, couleur: [r, g, b] });
-      else courante.partiels.push({ x, y, couleur: [r, g, b], alpha: a });
+  for (const l of lignes('appareil_rivieres', texte)) {
+    if (l.quoi === 'dessin') {
+      rivieres.set(l.riviere, { rect: l.rect, pleins: [], partiels: [] });
+    } else if (l.quoi === 'pixel') {
+      const dessin = rivieres.get(l.riviere);
+      if (!dessin) throw new Error(`appareil_rivieres: a pixel of river ${l.riviere} before its drawing`);
+      const [r, g, b, a] = l.rgba;
+      if (a === 255) dessin.pleins.push({ x: l.x, y: l.y, couleur: [r, g, b] });
+      else dessin.partiels.push({ x: l.x, y: l.y, couleur: [r, g, b], alpha: a });
     }
   }
   if (rivieres.size !== indices.length) throw new Error(`appareil_rivieres: ${rivieres.size} rivers drawn`);
@@ -111,11 +113,10 @@ export function pointsDoigt(echelle) {
   const taps = new Map();
   const pres = new Map();
   let terre = null;
-  for (const ligne of texte.trim().split('\n')) {
-    const c = ligne.split(' ');
-    if (c[0] === 'terre') terre = { x: Number(c[1]), y: Number(c[2]) };
-    else if (c[0] === 'pres') pres.set(Number(c[1]), { x: Number(c[2]), y: Number(c[3]) });
-    else taps.set(Number(c[0]), { x: Number(c[1]), y: Number(c[2]), ecart: Number(c[3]) });
+  for (const l of lignes('points_doigt', texte)) {
+    if (l.quoi === 'terre') terre = { x: l.x, y: l.y };
+    else if (l.quoi === 'pres') pres.set(l.riviere, { x: l.x, y: l.y });
+    else if (l.quoi === 'tape') taps.set(l.riviere, { x: l.x, y: l.y, ecart: l.ecart });
   }
   if (taps.size !== 37 || pres.size !== 37 || !terre) throw new Error(`points_doigt: ${texte}`);
   return { taps, pres, terre };
