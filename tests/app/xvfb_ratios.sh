@@ -12,7 +12,7 @@
 # Screenshots of each ratio are left in OUTPUT_DIR.
 #
 # usage: xvfb_ratios.sh HYDRELLE POINTS_RIVIERES POINTS_RENDITIONS ORDRE_QUESTIONS PIXELS_ECRAN
-#                       BALAYAGE_RIVIERES PICTURES_DIR OUTPUT_DIR
+#                       BALAYAGE_RIVIERES PIXELS_APPAREIL PICTURES_DIR OUTPUT_DIR
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/../support/lignes_oracle.sh"
@@ -23,8 +23,9 @@ points_renditions=$3
 ordre_questions=$4
 pixels_ecran=$5
 balayage=$6
-images=$7
-sortie=$8
+pixels_appareil=$7
+images=$8
+sortie=$9
 convert=/usr/bin/convert
 mkdir -p "$sortie"
 rm -f "$sortie"/*.png
@@ -75,14 +76,14 @@ couleurs() {
 # by half its range: dominants b|g|r X Y W H. Counts smoothed strokes as well as pure ones.
 dominants() { "$pixels_ecran" dominants "$1" $((ox + $2)) $((oy + $3)) "$4" "$5" | champs dominants .nombre; }
 
-# Device pixels that show logical pixel L at the ratio: those whose centre falls in it, a
-# centre on the border going to the first of the two, as Qt's painter draws.
+# Device pixels that show logical pixel L at the ratio, by the core's own rule (pixels_appareil,
+# read once a ratio into `appareil`).
 pixels_de() {
-  awk -v l="$1" -v r="$ratio" 'BEGIN {
-    for (d = int(l * r) - 1; d <= int((l + 1) * r) + 1; ++d) {
-      c = (d + 0.5) / r - 1e-9; m = (c == int(c)) ? c : int(c) + 1
-      if (d >= 0 && m - 1 == l) printf "%d ", d
-    } }'
+  local premier nombre
+  read -r premier nombre <<<"$("$jq_oracle" -r --argjson l "$1" \
+    'select(.quoi == "pixels" and .logique == $l) | "\(.premier) \(.nombre)"' <<<"$appareil")"
+  [ "${nombre:-0}" -ge 1 ] || return 1
+  seq -s ' ' "$premier" $((premier + nombre - 1))
 }
 # The device box of logical pixels L-1 .. L+1 on both axes: boite X Y -> "X Y W H".
 boite() {
@@ -93,6 +94,7 @@ boite() {
 
 demarrer() {
   ratio=$1
+  appareil=$("$pixels_appareil" "$ratio") || echec "no device pixels from pixels_appareil"
   QT_SCALE_FACTOR=$ratio "$programme" >"$travail/programme-$ratio.log" 2>&1 &
   app_pid=$!
   fenetre=$(timeout 20 xdotool search --sync --name '^RIVALINE$' | head -n 1)
@@ -181,8 +183,11 @@ attendre_allumee() {
 # of the map with no river; ends on the last one.
 allumer_depuis_chaque_pixel() {
   local k=$1 dx dy
-  for dy in $(pixels_de "${py[k]}"); do
-    for dx in $(pixels_de "${px[k]}"); do
+  local lignes colonnes
+  lignes=$(pixels_de "${py[k]}") && colonnes=$(pixels_de "${px[k]}") ||
+    echec "no device pixel shows river $k's point ${px[k]}, ${py[k]}"
+  for dy in $lignes; do
+    for dx in $colonnes; do
       xdotool mousemove "$((ox + neutre_x))" "$((oy + neutre_y))"
       attendre_allumee "$k" 0 || echec "river $k stays lit with the pointer away"
       xdotool mousemove "$((ox + dx))" "$((oy + dy))"

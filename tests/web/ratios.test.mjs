@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
-import { appareilRivieres, catalogue, pointsRenditions, pointsRivieres } from './support/outils.mjs';
+import { appareilRivieres, catalogue, pixelsAppareil, pointsRenditions, pointsRivieres } from './support/outils.mjs';
 import { Couleurs, annonce, dominants, ecarts, ecranContreToile, enPixels, gif, lireAnnonce, masquesNoms, pixel } from './support/page.mjs';
 
 const points = pointsRivieres();
@@ -14,14 +14,8 @@ const { fins } = pointsRenditions(points.texte);
 const rivieres = catalogue();
 const { ailleurs } = points;
 
-// The device pixels that show map pixel `l` at `ratio`: those whose centre falls in it, a
-// centre on the border going to the first of the two, as the desktop's painter draws.
-function pixelsDe(l, ratio) {
-  const d = [];
-  for (let p = Math.floor(l * ratio) - 1; p <= Math.ceil((l + 1) * ratio) + 1; ++p)
-    if (p >= 0 && Math.ceil((p + 0.5) / ratio - 1e-9) - 1 === l) d.push(p);
-  return d;
-}
+// The device pixels that show map pixel `l` at `ratio`, by the core's own rule.
+const pixelsDe = (l, ratio) => pixelsAppareil(ratio)[l];
 
 // The pointer on the centre of device pixel (dx, dy).
 async function surPixel(page, dx, dy, ratio) {

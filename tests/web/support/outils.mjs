@@ -105,6 +105,24 @@ export function appareilRivieres(ratio, indices) {
   return rivieres;
 }
 
+// The device pixels that show each map pixel at `ratio`, by the core's own rule: an array
+// indexed by the map pixel, along either axis, of its device pixels in order.
+const pixelsParRatio = new Map();
+export function pixelsAppareil(ratio) {
+  if (!pixelsParRatio.has(ratio)) {
+    const pixels = [];
+    for (const l of lignes('pixels_appareil', lancer('pixels_appareil_web', '', [String(ratio)]))) {
+      if (l.quoi !== 'pixels') continue;
+      if (l.nombre < 1) throw new Error(`pixels_appareil: no device pixel shows map pixel ${l.logique} at ${ratio}`);
+      pixels[l.logique] = Array.from({ length: l.nombre }, (_, k) => l.premier + k);
+    }
+    if (pixels.length < 604 || pixels.includes(undefined))
+      throw new Error(`pixels_appareil: ${pixels.length} map pixels at ${ratio}`);
+    pixelsParRatio.set(ratio, pixels);
+  }
+  return pixelsParRatio.get(ratio);
+}
+
 // Where a finger taps and a mouse misses, at `echelle` CSS pixels per map pixel: per river a map
 // pixel off its line by up to 8 CSS pixels (`ecart`, in CSS pixels) and one 2 map pixels off it
 // where a mouse lights nothing; a land pixel beyond a finger's reach of every line.
