@@ -1,54 +1,38 @@
-// Builds the window around the board and the about panel, and wires their buttons.
+// Builds the window around the game's window and its map, and follows the screen it lies on.
 #include "app/fenetre_principale.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/envoi_affichage.h"
 #include "app/mesure_texte_qt.h"
-#include "app/panneau_apropos_qt.h"
-#include "app/panneau_carte.h"
 #include "app/polices.h"
-#include "game/montrer_apropos.h"
-#include "game/panneau_apropos.h"
+#include "app/vue_carte.h"
+#include "map/carte.h"
 
 namespace hydrelle {
 
 namespace {
 
-constexpr QSize TaillePanneau{582, 604};
+constexpr QSize TailleCarte{RectCarte.width, RectCarte.height};
 constexpr QPoint PositionFenetre{258, 126};
-
-QPushButton* bouton(const char* nom, const QString& legende, const QRect& place, QWidget* parent) {
-    auto* b = new QPushButton(legende, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setGeometry(place);
-    // Enter, like Space, presses the focused button; the button does not become the
-    // window's default one for all that.
-    b->setAutoDefault(true);
-    return b;
-}
 
 }  // namespace
 
 // What the window shows and what needs the fonts: built together, after the window itself.
 struct FenetrePrincipale::Contenu {
-    Contenu(FournisseurImages& images, Horloge horloge, OuvreurLiens ouvrir,
-            std::function<void(std::string_view)> legendeCommencer)
-        : modeleApropos(images, std::move(ouvrir), &mesure),
-          // The board's layers get their pictures from the window: those shown at start
-          // before the first paint, the others (every river overlay) just after it.
-          plateau(OptionsPlateau{.images = {},
-                                 .horloge = std::move(horloge),
-                                 .mesure = &mesure,
-                                 .legendeCommencer = std::move(legendeCommencer)}) {}
+    Contenu(FournisseurImages images, Horloge horloge, OuvreurLiens ouvrir)
+        : jeu(OptionsFenetre{.images = std::move(images),
+                             .horloge = std::move(horloge),
+                             .mesure = &mesure,
+                             .ouvrir = std::move(ouvrir)}) {}
 
     Polices polices;
     MesureTexteQt mesure{polices};
-    // Built before the board, which takes the picture provider over.
-    PanneauApropos modeleApropos;
-    Plateau plateau;
+    FenetreJeu jeu;
 };
 
 FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, OuvreurLiens ouvrir,
@@ -58,8 +42,8 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, 
     setWindowTitle(QStringLiteral("RIVALINE"));
     setBackgroundRole(QPalette::Button);
 
-    // The panel keeps its size and its place at the top-left whatever the window's size:
-    // the button face shows around it, scroll bars come when the window is smaller.
+    // The map keeps its size and its place at the top-left whatever the window's size: the
+    // button face shows around it, scroll bars come when the window is smaller.
     zone_ = new QScrollArea(this);
     zone_->setFrameShape(QFrame::NoFrame);
     zone_->setWidgetResizable(false);
@@ -68,7 +52,7 @@ FenetrePrincipale::FenetrePrincipale(FournisseurImages images, Horloge horloge, 
     zone_->viewport()->setBackgroundRole(QPalette::Button);
 
     // The client area, not the frame, is sized: frames differ from one desktop to the next.
-    resize(TaillePanneau);
+    resize(TailleCarte);
     move(PositionFenetre);
     // Sized until the layout takes over, so that showing it asks nothing of the fonts.
     zone_->setGeometry(rect());
@@ -87,6 +71,16 @@ void FenetrePrincipale::setVisible(bool visible) {
     // built while the window appears, and is ready before the first paint, which only comes
     // from the event loop.
     QWidget::setVisible(visible);
+    if (visible && !fenetreSuivie_) {
+        if (QWindow* natif = windowHandle()) {
+            fenetreSuivie_ = true;
+            connect(natif, &QWindow::screenChanged, this, [this](QScreen* ecran) {
+                suivreEcran(ecran);
+                repeindreTout();
+            });
+            suivreEcran(natif->screen());
+        }
+    }
     if (visible && !contenu_) {
         envoyerRequetesAffichage();
         remplir();
@@ -94,26 +88,13 @@ void FenetrePrincipale::setVisible(bool visible) {
 }
 
 void FenetrePrincipale::remplir() {
-    contenu_ = std::make_unique<Contenu>(images_, std::move(horloge_), std::move(ouvrir_), [this](std::string_view legende) {
-        if (Commencer) Commencer->setText(QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size())));
-    });
-    const Polices& polices = contenu_->polices;
-    Plateau& plateau = contenu_->plateau;
-    setFont(polices.policeFenetre());
+    contenu_ = std::make_unique<Contenu>(std::move(images_), std::move(horloge_), std::move(ouvrir_));
+    setFont(contenu_->polices.policeFenetre());
 
-    donnerImages(true);
-    Panel1 = new PanneauCarte(plateau.scene(), polices);
-    Panel1->differer([this] { donnerImages(false); });
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedSize(TaillePanneau);
-    Panel1->changerRenditions(std::move(renditions_));
-    // Created before the buttons, so they lie above it; it covers none of them.
-    Panel2 = new PanneauAproposQt(contenu_->modeleApropos, polices, Panel1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Retour = bouton("Retour", QStringLiteral("Retour"), {107, 144, 75, 25}, Panel2);
-    Commencer = bouton("Commencer", QString::fromStdString(plateau.legendeCommencer()), {24, 16, 81, 25}, Panel1);
-    Apropos = bouton("Apropos", QStringLiteral("A propos..."), {133, 16, 81, 25}, Panel1);
-    zone_->setWidget(Panel1);
+    vue_ = new VueCarte(contenu_->jeu, contenu_->polices);
+    vue_->setFixedSize(TailleCarte);
+    vue_->changerRenditions(std::move(renditions_));
+    zone_->setWidget(vue_);
     // Laid out with its content: the layout asks the scroll area for its size, which the
     // area reckons from the font, and the first font anyone asks for sets up the system's
     // whole font configuration.
@@ -121,55 +102,36 @@ void FenetrePrincipale::remplir() {
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(zone_);
     disposition->activate();
-
-    connect(Commencer, &QPushButton::clicked, this, &FenetrePrincipale::CommencerClick);
-    connect(Apropos, &QPushButton::clicked, this, &FenetrePrincipale::AproposClick);
-    connect(Retour, &QPushButton::clicked, this, &FenetrePrincipale::RetourClick);
-    // Retour comes first but is skipped while its panel is hidden.
-    setTabOrder(Retour, Commencer);
-    setTabOrder(Commencer, Apropos);
-    // Hidden by Qt itself, so that nothing in the panel is drawn or takes the pointer or a key.
-    montrerPanel2(false);
     // Given to Commencer, first in tab order, when the window first becomes active.
-    Commencer->setFocus();
-    Panel1->repeindreMarques();
+    vue_->bouton(BoutonFenetre::Commencer)->setFocus();
 }
 
-Plateau& FenetrePrincipale::plateau() { return contenu_->plateau; }
-
-void FenetrePrincipale::donnerImages(bool seulementVisibles) {
-    if (!images_) return;
-    Scene& scene = contenu_->plateau.scene();
-    for (LayerId id = 0; id < scene.size(); ++id) {
-        if (scene.kind(id) != LayerKind::Picture || (seulementVisibles && !scene.shown(id))) continue;
-        const Layer& couche = scene.layer(id);
-        if (!couche.picture) scene.setPicture(id, images_(couche.name));
-    }
-}
+FenetreJeu& FenetrePrincipale::jeu() { return contenu_->jeu; }
 
 void FenetrePrincipale::changerRenditions(FournisseurImages source) {
-    if (Panel1)
-        Panel1->changerRenditions(std::move(source));
+    if (vue_)
+        vue_->changerRenditions(std::move(source));
     else
         renditions_ = std::move(source);
 }
 
-void FenetrePrincipale::CommencerClick() {
-    contenu_->plateau.CommencerClick();
-    Panel1->repeindreMarques();
+// A new screen, or a new pixel ratio on the same one: the map is drawn again whole, from the
+// renditions and device drawings for the new ratio, which the painter reads at each paint.
+bool FenetrePrincipale::event(QEvent* e) {
+    if (e->type() == QEvent::ScreenChangeInternal) repeindreTout();
+    return QWidget::event(e);
 }
 
-// Showing and hiding the panel leaves the credits, the focus and the game as they are.
-void FenetrePrincipale::AproposClick() { montrerPanel2(true); }
+void FenetrePrincipale::suivreEcran(QScreen* ecran) {
+    disconnect(dpiPhysique_);
+    disconnect(dpiLogique_);
+    if (!ecran) return;
+    dpiPhysique_ = connect(ecran, &QScreen::physicalDotsPerInchChanged, this, &FenetrePrincipale::repeindreTout);
+    dpiLogique_ = connect(ecran, &QScreen::logicalDotsPerInchChanged, this, &FenetrePrincipale::repeindreTout);
+}
 
-void FenetrePrincipale::RetourClick() { montrerPanel2(false); }
-
-void FenetrePrincipale::montrerPanel2(bool visible) {
-    // Hidden under a held mouse button, the panel loses the pointer as Qt's own grab on it
-    // ends: the release lands on the map.
-    montrerApropos(contenu_->plateau, contenu_->modeleApropos, visible);
-    Panel2->setVisible(visible);
-    Panel1->repeindreMarques();
+void FenetrePrincipale::repeindreTout() {
+    if (vue_) vue_->update();
 }
 
 }  // namespace hydrelle

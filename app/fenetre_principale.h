@@ -1,23 +1,21 @@
-// The main window: the map panel Panel1 with the buttons Commencer and Apropos and the about
-// panel Panel2, held at the top-left of a scroll area, and the board that runs the game behind them.
+// The main window: the map widget Panel1, which paints the game's window and carries its buttons,
+// held at the top-left of a scroll area, and the game's window behind it.
 #pragma once
 
+#include <QMetaObject>
 #include <QWidget>
 
 #include <memory>
 
 #include "app/lien_bureau.h"
-#include "app/renditions.h"
-#include "game/panneau_apropos.h"
-#include "game/plateau.h"
+#include "game/fenetre_jeu.h"
 
-class QPushButton;
+class QScreen;
 class QScrollArea;
 
 namespace hydrelle {
 
-class PanneauAproposQt;
-class PanneauCarte;
+class VueCarte;
 
 // When the window builds what it shows.
 enum class Remplissage {
@@ -38,26 +36,25 @@ public:
     ~FenetrePrincipale() override;
 
     // Once the window is filled.
-    Plateau& plateau();
+    FenetreJeu& jeu();
+    Plateau& plateau() { return jeu().plateau(); }
 
     // Gives the map the renditions to draw on screens of a pixel ratio above 1.
     void changerRenditions(FournisseurImages source);
 
     void setVisible(bool visible) override;
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     struct Contenu;
 
-    // Builds the board, the panels and the buttons, and shows them if the window is shown.
+    // Builds the game's window, the map and its buttons, and shows them if the window is shown.
     void remplir();
-    void CommencerClick();
-    void AproposClick();
-    void RetourClick();
-    // Shows or hides Panel2, and the map's record of it with it.
-    void montrerPanel2(bool visible);
-    // Gives each picture layer of the map whose picture is still missing its picture, only
-    // those shown if `seulementVisibles`.
-    void donnerImages(bool seulementVisibles);
+    // Follows the screen the window lies on, whose pixel ratio the next paint draws at.
+    void suivreEcran(QScreen* ecran);
+    void repeindreTout();
 
     FournisseurImages images_;
     // Held until the window is filled, which takes them over.
@@ -65,13 +62,11 @@ private:
     OuvreurLiens ouvrir_;
     FournisseurImages renditions_;
     QScrollArea* zone_ = nullptr;
-    // Declared before the content, whose board captions it through its callback.
-    QPushButton* Commencer = nullptr;
     std::unique_ptr<Contenu> contenu_;
-    PanneauCarte* Panel1 = nullptr;
-    QPushButton* Apropos = nullptr;
-    PanneauAproposQt* Panel2 = nullptr;
-    QPushButton* Retour = nullptr;
+    VueCarte* vue_ = nullptr;
+    bool fenetreSuivie_ = false;
+    QMetaObject::Connection dpiPhysique_;
+    QMetaObject::Connection dpiLogique_;
 };
 
 }  // namespace hydrelle

@@ -3,6 +3,7 @@
 // logical pixel onto its right or lower neighbour.
 #include "app/pixel_pointeur.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -22,7 +23,8 @@ constexpr double Tolerance = 1e-6;
 }  // namespace
 
 Point pixelSousPointeur(QPointF dansFenetre, qreal ratio, QPoint origine) {
-    return {pixelLogique(dansFenetre.x(), ratio) - origine.x(), pixelLogique(dansFenetre.y(), ratio) - origine.y()};
+    const Point p = pixelSous(dansFenetre.x(), dansFenetre.y(), ratio);
+    return {p.x - origine.x(), p.y - origine.y()};
 }
 
 // Qt carries the unrounded position on one field or another depending on how the event
@@ -30,9 +32,9 @@ Point pixelSousPointeur(QPointF dansFenetre, qreal ratio, QPoint origine) {
 // that enters a child widget leaves the scene position unset and keeps the global one. A
 // candidate is trusted when it agrees with the rounded widget position, and one with a
 // fraction is the unrounded one, since rounding leaves none.
-Point pixelSousPointeur(const QMouseEvent& event, const QWidget& widget) {
-    const QWidget* fenetre = widget.window();
-    const QPoint origine = widget.mapTo(fenetre, QPoint(0, 0));
+QPointF positionDansFenetre(const QSinglePointEvent& event, const QWidget& recu) {
+    const QWidget* fenetre = recu.window();
+    const QPoint origine = recu.mapTo(fenetre, QPoint(0, 0));
     const QPointF arrondie = event.position();
     QPointF candidats[2] = {event.scenePosition(), event.scenePosition()};
     if (const QWindow* natif = fenetre->windowHandle()) candidats[1] = natif->mapFromGlobal(event.globalPosition());
@@ -45,7 +47,12 @@ Point pixelSousPointeur(const QMouseEvent& event, const QWidget& widget) {
         if (!choisie || fraction) choisie = c;
         if (fraction) break;
     }
-    return pixelSousPointeur(choisie.value_or(arrondie + QPointF(origine)), widget.devicePixelRatioF(), origine);
+    return choisie.value_or(arrondie + QPointF(origine));
+}
+
+Point pixelSousPointeur(const QSinglePointEvent& event, const QWidget& recu, const QWidget& repere) {
+    return pixelSousPointeur(positionDansFenetre(event, recu), repere.devicePixelRatioF(),
+                             repere.mapTo(repere.window(), QPoint(0, 0)));
 }
 
 }  // namespace hydrelle

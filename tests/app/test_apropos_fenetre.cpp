@@ -26,6 +26,9 @@ const QColor Aqua(0, 255, 255);
 // A stretch of river on the map under the panel (panel rows 224 to 400), in the Seine's
 // layers (rows 109 to 232): the move that lights it can only come from the map.
 constexpr QPoint SousPanneau(260, 228);
+// Where the panel lies on the map.
+constexpr QPoint CoinPanneau(136, 224);
+const QRect RectPanneau(CoinPanneau, QSize(281, 177));
 
 // Credit pictures as the real ones are made: blue ground, a bar of text and an underline in the
 // credit's colour, a little smaller than their control.
@@ -129,7 +132,6 @@ private:
     std::vector<std::pair<std::string, bool>> ouverts;
     std::unique_ptr<FenetrePrincipale> fenetre;
     QWidget* carte = nullptr;
-    QWidget* panneau = nullptr;
     QPushButton* commencer = nullptr;
     QPushButton* apropos = nullptr;
     QPushButton* retour = nullptr;
@@ -138,15 +140,23 @@ private:
     const EtatJeu& etat() { return plateau().quiz().etat(); }
     bool seineAllumee() { return plateau().scene().layer(plateau().controle("Seine_B")).visible; }
     bool marqueCarte() { return plateau().scene().windowed(plateau().Panel2()).visible; }
-    QImage vuPanneau() { return panneau->grab().toImage(); }
+    // The panel as the game's window holds it and as its button Retour shows it.
+    QString panneau() {
+        const bool montre = fenetre->jeu().panneauVisible();
+        if (retour->isVisible() != montre) return QStringLiteral("Retour disagrees");
+        return montre ? QStringLiteral("shown") : QStringLiteral("hidden");
+    }
+    QImage vuPanneau() { return carte->grab(RectPanneau).toImage(); }
     QString couleur(const QRect& credit) { return couleurCredit(vuPanneau(), credit); }
 
     // Qt drops a move to where the pointer already is, so each move starts from a corner of the
-    // map, away from the panel and from every river.
-    void deplacer(QWidget* w, QPoint p) {
+    // map, away from the panel and from every river. `p` is in the map's pixels.
+    void deplacer(QPoint p) {
         QTest::mouseMove(carte, {2, 600});
-        QTest::mouseMove(w, p);
+        QTest::mouseMove(carte, p);
     }
+    // The same, `p` in the panel's pixels.
+    void deplacerPanneau(QPoint p) { deplacer(CoinPanneau + p); }
 
     // Everything the game shows and counts.
     std::vector<std::string> instantane() {
@@ -169,11 +179,10 @@ private:
         fenetre->show();
         QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
         carte = fenetre->findChild<QWidget*>(QStringLiteral("Panel1"));
-        panneau = fenetre->findChild<QWidget*>(QStringLiteral("Panel2"));
         commencer = fenetre->findChild<QPushButton*>(QStringLiteral("Commencer"));
         apropos = fenetre->findChild<QPushButton*>(QStringLiteral("Apropos"));
         retour = fenetre->findChild<QPushButton*>(QStringLiteral("Retour"));
-        QVERIFY(carte && panneau && commencer && apropos && retour);
+        QVERIFY(carte && commencer && apropos && retour);
     }
 
 private slots:
@@ -185,26 +194,24 @@ private slots:
     void cleanup() { fenetre.reset(); }
 
     void hiddenAtStartShownByAproposHiddenByRetour() {
-        QCOMPARE(panneau->parentWidget(), carte);
-        QCOMPARE(panneau->geometry(), QRect(136, 224, 281, 177));
-        QCOMPARE(retour->parentWidget(), panneau);
-        QCOMPARE(retour->geometry(), QRect(107, 144, 75, 25));
-        QCOMPARE(retour->text(), QStringLiteral("Retour"));
-        QCOMPARE(retour->font(), commencer->font());
-        QVERIFY(!panneau->isVisible());
+        QCOMPARE(retour->parentWidget(), carte);
+        QCOMPARE(panneau(), QStringLiteral("hidden"));
         QVERIFY(!marqueCarte());
         QCOMPARE(carte->grab().toImage().pixelColor(300, 300), QColor(Qt::white));
 
         for (int fois = 0; fois < 2; ++fois) {  // shown again: any number of times
             QTest::mouseClick(apropos, Qt::LeftButton);
-            QVERIFY(panneau->isVisible());
+            QCOMPARE(panneau(), QStringLiteral("shown"));
+            QCOMPARE(retour->geometry(), QRect(CoinPanneau + QPoint(107, 144), QSize(75, 25)));
+            QCOMPARE(retour->text(), QStringLiteral("Retour"));
+            QCOMPARE(retour->font(), commencer->font());
             QVERIFY(marqueCarte());
             QCOMPARE(carte->grab().toImage().pixelColor(300, 300), Bleu);
             QTest::mouseClick(apropos, Qt::LeftButton);  // already shown: nothing changes
-            QVERIFY(panneau->isVisible());
+            QCOMPARE(panneau(), QStringLiteral("shown"));
 
             QTest::mouseClick(retour, Qt::LeftButton);
-            QVERIFY(!panneau->isVisible());
+            QCOMPARE(panneau(), QStringLiteral("hidden"));
             QVERIFY(!marqueCarte());
             QCOMPARE(carte->grab().toImage().pixelColor(300, 300), QColor(Qt::white));
         }
@@ -212,18 +219,18 @@ private slots:
 
     void showingAndHidingLeaveTheGameAndTheFocusAlone() {
         commencer->click();
-        deplacer(carte, {260, essai::LigneRiviere});
+        deplacer({260, essai::LigneRiviere});
         QVERIFY(seineAllumee());
         const auto avant = instantane();
         QTest::keyClick(fenetre.get(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), apropos);
 
         QTest::keyClick(apropos, Qt::Key_Space);
-        QVERIFY(panneau->isVisible());
+        QCOMPARE(panneau(), QStringLiteral("shown"));
         QCOMPARE(QApplication::focusWidget(), apropos);
         QVERIFY(instantane() == avant);
         retour->click();
-        QVERIFY(!panneau->isVisible());
+        QCOMPARE(panneau(), QStringLiteral("hidden"));
         QCOMPARE(QApplication::focusWidget(), apropos);
         QVERIFY(instantane() == avant);
     }
@@ -231,10 +238,10 @@ private slots:
     void pointerOverThePanelNeverReachesTheMap() {
         commencer->click();
         apropos->click();
-        deplacer(carte, SousPanneau);
+        deplacer(SousPanneau);
         QVERIFY(!seineAllumee());
         retour->click();
-        deplacer(carte, SousPanneau);
+        deplacer(SousPanneau);
         QVERIFY(seineAllumee());  // the same move lights the river beneath without the panel
 
         apropos->click();
@@ -280,10 +287,10 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QRect, credit);
         apropos->click();
-        deplacer(panneau, point);
+        deplacerPanneau(point);
         for (const QRect& c : {Quivane, Elvarde, Torbanel})
             QCOMPARE(couleur(c), c == credit ? QStringLiteral("rouge") : QStringLiteral("vert"));
-        QTest::mouseMove(panneau, PanneauNu);
+        QTest::mouseMove(carte, CoinPanneau + PanneauNu);
         QCOMPARE(couleur(credit), QStringLiteral("vert"));
     }
 
@@ -305,8 +312,8 @@ private slots:
         QFETCH(QString, attendue);
         apropos->click();
         QWindow* natif = fenetre->windowHandle();
-        const qreal ratio = panneau->devicePixelRatioF();
-        const QPoint coin = panneau->mapTo(fenetre.get(), QPoint(0, 0));
+        const qreal ratio = carte->devicePixelRatioF();
+        const QPoint coin = carte->mapTo(fenetre.get(), CoinPanneau);
         // The last device column that shows the credit's last logical one, as the painter draws.
         const PixelsAppareil derniere = pixelsAppareil(coin.x() + Quivane.right(), ratio);
         const int colonne = derniere.premier + derniere.nombre - 1;
@@ -327,13 +334,13 @@ private slots:
     // over a credit, the credit stays green.
     void aPressOnTheBarePanelKeepsThePointer() {
         apropos->click();
-        deplacer(panneau, PanneauNu);
-        QTest::mousePress(panneau, Qt::LeftButton, {}, PanneauNu);
-        QTest::mouseMove(panneau, SurQuivane);
+        deplacerPanneau(PanneauNu);
+        QTest::mousePress(carte, Qt::LeftButton, {}, CoinPanneau + PanneauNu);
+        QTest::mouseMove(carte, CoinPanneau + SurQuivane);
         QCOMPARE(couleur(Quivane), QStringLiteral("vert"));
-        QTest::mouseRelease(panneau, Qt::LeftButton, {}, SurQuivane);
+        QTest::mouseRelease(carte, Qt::LeftButton, {}, CoinPanneau + SurQuivane);
         QVERIFY(ouverts.empty());
-        deplacer(panneau, SurQuivane);
+        deplacerPanneau(SurQuivane);
         QCOMPARE(couleur(Quivane), QStringLiteral("rouge"));
     }
 
@@ -352,18 +359,18 @@ private slots:
         apropos->click();
         for (int fois = 0; fois < 2; ++fois) QTest::keyClick(fenetre.get(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), retour);
-        deplacer(panneau, tenu);
-        QTest::mousePress(panneau, Qt::LeftButton, {}, tenu);
+        deplacerPanneau(tenu);
+        QTest::mousePress(carte, Qt::LeftButton, {}, CoinPanneau + tenu);
         QTest::keyClick(retour, Qt::Key_Space);
-        QVERIFY(!panneau->isVisible());
-        QTest::mouseRelease(carte, Qt::LeftButton, {}, panneau->geometry().topLeft() + tenu);
+        QCOMPARE(panneau(), QStringLiteral("hidden"));
+        QTest::mouseRelease(carte, Qt::LeftButton, {}, CoinPanneau + tenu);
         QVERIFY(ouverts.empty());
         QCOMPARE(etat().NbReponses, 0);
 
         apropos->click();
-        deplacer(panneau, SurTorbanel);
+        deplacerPanneau(SurTorbanel);
         QCOMPARE(couleur(Torbanel), QStringLiteral("rouge"));
-        QTest::mouseClick(panneau, Qt::LeftButton, {}, SurTorbanel);
+        QTest::mouseClick(carte, Qt::LeftButton, {}, CoinPanneau + SurTorbanel);
         QCOMPARE(ouverts.size(), std::size_t{1});
         QCOMPARE(QString::fromStdString(ouverts[0].first), texte(LienIdee));
     }
@@ -384,8 +391,8 @@ private slots:
         QFETCH(QPoint, vers);
         QFETCH(QString, attendue);
         apropos->click();
-        deplacer(panneau, SurQuivane);
-        QTest::mouseMove(panneau, vers);
+        deplacerPanneau(SurQuivane);
+        QTest::mouseMove(carte, CoinPanneau + vers);
         QCOMPARE(couleur(Quivane), attendue);
     }
 
@@ -409,21 +416,21 @@ private slots:
         QFETCH(QString, lien);
         QFETCH(bool, avecFenetre);
         if (geste == "green") {
-            deplacer(carte, panneau->geometry().topLeft() + point);
+            deplacerPanneau(point);
             apropos->click();
             QCOMPARE(couleur(Elvarde), QStringLiteral("vert"));
         } else {
             apropos->click();
-            deplacer(panneau, point);
+            deplacerPanneau(point);
         }
         if (geste == "double") {
-            QTest::mouseDClick(panneau, Qt::LeftButton, {}, point);
+            QTest::mouseDClick(carte, Qt::LeftButton, {}, CoinPanneau + point);
         } else if (geste == "away") {
-            QTest::mousePress(panneau, Qt::LeftButton, {}, point);
-            QTest::mouseMove(panneau, PanneauNu);
-            QTest::mouseRelease(panneau, Qt::LeftButton, {}, PanneauNu);
+            QTest::mousePress(carte, Qt::LeftButton, {}, CoinPanneau + point);
+            QTest::mouseMove(carte, CoinPanneau + PanneauNu);
+            QTest::mouseRelease(carte, Qt::LeftButton, {}, CoinPanneau + PanneauNu);
         } else {
-            QTest::mouseClick(panneau, Qt::LeftButton, {}, point);
+            QTest::mouseClick(carte, Qt::LeftButton, {}, CoinPanneau + point);
         }
         if (lien.isEmpty()) {
             QVERIFY(ouverts.empty());
@@ -432,7 +439,7 @@ private slots:
             QCOMPARE(QString::fromStdString(ouverts[0].first), lien);
             QCOMPARE(ouverts[0].second, avecFenetre);
         }
-        QVERIFY(panneau->isVisible());
+        QCOMPARE(panneau(), QStringLiteral("shown"));
         QCOMPARE(etat().PartieLancee, 0);
     }
 
@@ -461,11 +468,10 @@ private slots:
         fenetre = std::make_unique<FenetrePrincipale>(images());
         fenetre->show();
         QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
-        panneau = fenetre->findChild<QWidget*>(QStringLiteral("Panel2"));
         carte = fenetre->findChild<QWidget*>(QStringLiteral("Panel1"));
         fenetre->findChild<QPushButton*>(QStringLiteral("Apropos"))->click();
-        deplacer(panneau, SurElvarde);
-        QTest::mouseClick(panneau, Qt::LeftButton, {}, SurElvarde);
+        deplacerPanneau(SurElvarde);
+        QTest::mouseClick(carte, Qt::LeftButton, {}, CoinPanneau + SurElvarde);
         QCOMPARE(bureau.ouverts, QList<QUrl>{QUrl(texte(LienFondCarte))});
     }
 
@@ -480,7 +486,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), retour);
 
         QTest::keyClick(retour, Qt::Key_Space);
-        QVERIFY(!panneau->isVisible());
+        QCOMPARE(panneau(), QStringLiteral("hidden"));
         QCOMPARE(QApplication::focusWidget(), commencer);  // the next in tab order
         for (QPushButton* suivant : {apropos, commencer}) {
             QTest::keyClick(fenetre.get(), Qt::Key_Tab);
@@ -503,7 +509,7 @@ private slots:
         apropos->click();
         retour->setFocus();
         QTest::keyClick(retour, static_cast<Qt::Key>(touche));
-        QCOMPARE(panneau->isVisible(), montre);
+        QCOMPARE(panneau(), montre ? QStringLiteral("shown") : QStringLiteral("hidden"));
         QCOMPARE(etat().PartieLancee, 0);
     }
 };

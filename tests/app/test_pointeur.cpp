@@ -11,7 +11,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/panneau_carte.h"
 #include "app/pixel_pointeur.h"
 
 using namespace hydrelle;
@@ -45,14 +44,14 @@ std::vector<int> pixelsMontres(qreal ratio, int origine, int cote = Cote) {
     return montres;
 }
 
-// Records where the pointer goes instead of handing it to the scene.
-class PanneauEspion : public PanneauCarte {
+// Records the pixel a widget's moves read, as the map reads them.
+class PanneauEspion : public QWidget {
 public:
-    using PanneauCarte::PanneauCarte;
+    explicit PanneauEspion(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
     Point dernier{-1, -1};
 
 protected:
-    void deplacerPointeur(Point p) override { dernier = p; }
+    void mouseMoveEvent(QMouseEvent* event) override { dernier = pixelSousPointeur(*event, *this); }
 };
 
 }  // namespace
@@ -107,11 +106,9 @@ private slots:
     // from a child widget into its parent: the about panel's credits check it, the pointer
     // coming from their button.)
     void panelReadsTheUnroundedPosition() {
-        Scene scene;
-        const Polices polices;
         QWidget fenetre;
         fenetre.resize(100, 100);
-        auto* panneau = new PanneauEspion(scene, polices, &fenetre);
+        auto* panneau = new PanneauEspion(&fenetre);
         panneau->setGeometry(3, 5, 60, 60);
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));

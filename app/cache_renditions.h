@@ -19,7 +19,7 @@
 
 namespace hydrelle {
 
-class Renditions {
+class CacheRenditions {
 public:
     void changerSource(FournisseurImages source) { source_ = std::move(source); }
 

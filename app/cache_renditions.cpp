@@ -1,13 +1,13 @@
 // Renditions decoded on demand and kept for the run, like the panel-sized pictures; at a ratio
 // other than their own, redrawn for the device once and kept while the ratio holds.
-#include "app/renditions.h"
+#include "app/cache_renditions.h"
 
 #include "app/cache_images.h"
 #include "map/echelle.h"
 
 namespace hydrelle {
 
-std::optional<Renditions::Dessin> Renditions::dessin(const std::string& nom, Rect couche, qreal ratio) {
+std::optional<CacheRenditions::Dessin> CacheRenditions::dessin(const std::string& nom, Rect couche, qreal ratio) {
     if (!avecRendition(ratio) || !source_) return std::nullopt;
     auto it = images_.find(nom);
     if (it == images_.end()) {
