@@ -19,6 +19,11 @@ const artwork::FichierEmbarque* fichier(std::string_view nom) {
 
 }  // namespace
 
+std::string bleueDuMemeDessin(std::string_view nom) {
+    if (!nom.ends_with("_R") && !nom.ends_with("_V")) return {};
+    return std::string(nom.substr(0, nom.size() - 2)) + "_B";
+}
+
 std::span<const std::uint8_t> donneesImage(std::string_view nom) {
     const artwork::FichierEmbarque* f = fichier(nom);
     return f ? f->octets : std::span<const std::uint8_t>{};
@@ -38,8 +43,7 @@ FournisseurImages imagesEmbarqueesPartagees() {
         // The hover reads the blue overlays at every pointer move, so they are the ones that
         // hold the indices, one step nearer: a red or green one, asked for first, has its blue
         // one decoded before it.
-        if (nom.ends_with("_R") || nom.ends_with("_V"))
-            if (const auto* bleue = fichier(std::string(nom.substr(0, nom.size() - 2)) + "_B")) (*decoder)(bleue->octets);
+        if (const auto* bleue = fichier(bleueDuMemeDessin(nom))) (*decoder)(bleue->octets);
         return (*decoder)(f->octets);
     };
 }

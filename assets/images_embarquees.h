@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,11 @@ std::shared_ptr<const Picture> imageEmbarquee(std::string_view nom);
 // The GIF bytes of the same picture drawn at twice the resolution, for the eye only: the game
 // reads the pictures above. Empty if the program carries no such rendition.
 std::span<const std::uint8_t> donneesRendition2x(std::string_view nom);
+
+// The blue overlay whose drawing the red or green overlay `nom` shares, in other colours:
+// "Seine_R" and "Seine_V" give "Seine_B"; any other name gives an empty string. The blue one
+// is the one the hover reads, and the one whose rendition the browser's site carries.
+std::string bleueDuMemeDessin(std::string_view nom);
 
 // A picture provider for the map that decodes each picture at its first request and lets
 // pictures that differ only in their colours (a river's red, blue and green overlays, a
