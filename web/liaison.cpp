@@ -7,16 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/images_embarquees.h"
+#include "assets/renditions_donnees.h"
 #include "game/fenetre_jeu.h"
-#include "map/decodage_partage.h"
 #include "map/echelle.h"
-#include "map/gif_decoder.h"
 #include "map/rendition_appareil.h"
 
 // clang-format off
@@ -33,60 +32,25 @@ namespace hydrelle {
 
 namespace {
 
+// A label's font height as the page sizes its faces: in pixels, whichever sign the core gives it.
+int hauteurPx(const Font& f) { return f.height < 0 ? -f.height : f.height; }
+
 // Labels measured by the page, in the faces it draws them with.
 class MesurePage final : public TextMeasure {
 public:
     Size measure(const Font& font, std::string_view caption) const override {
         const std::string texte(caption);
-        const int m = hote_mesurer(font.height < 0 ? -font.height : font.height, font.bold ? 1 : 0, texte.c_str());
+        const int m = hote_mesurer(hauteurPx(font), font.bold ? 1 : 0, texte.c_str());
         return {m >> 16, m & 0xFFFF};
     }
-};
-
-// The renditions the page fetched, decoded as they are first drawn (the decoder keeps each).
-class Renditions {
-public:
-    // A name given again keeps its first bytes, which the decoder may still be reading.
-    void donner(std::string nom, std::vector<std::uint8_t> octets) {
-        octets_.try_emplace(std::move(nom), std::make_unique<std::vector<std::uint8_t>>(std::move(octets)));
-    }
-    std::shared_ptr<const Picture> image(const std::string& nom) {
-        auto it = octets_.find(nom);
-        if (it == octets_.end()) it = deduire(nom);
-        if (it == octets_.end()) return nullptr;
-        return decodage_(*it->second);
-    }
-
-private:
-    using Octets = std::map<std::string, std::unique_ptr<std::vector<std::uint8_t>>>;
-
-    // The site carries a river's blue rendition only: its red and green ones are the blue one
-    // in the colours of the red and green pictures the module carries, and share its indices.
-    Octets::iterator deduire(const std::string& nom) {
-        if (!nom.ends_with("_R") && !nom.ends_with("_V")) return octets_.end();
-        const auto bleue = octets_.find(nom.substr(0, nom.size() - 2) + "_B");
-        if (bleue == octets_.end()) return octets_.end();
-        std::vector<std::uint8_t> octets = withGlobalColoursOf(*bleue->second, donneesImage(nom));
-        if (octets.empty()) return octets_.end();
-        return octets_.emplace(nom, std::make_unique<std::vector<std::uint8_t>>(std::move(octets))).first;
-    }
-
-    // Held apart, so that the spans the decoder keeps stay put.
-    Octets octets_;
-    DecodagePartage decodage_;
-};
-
-// One item of the draw list.
-struct ElementAffichage {
-    enum Genre : std::int32_t { Image = 0, Etiquette = 1, FondPanneau = 2, Bouton = 3 };
-    static constexpr int Taille = 12;
 };
 
 struct Etat {
     MesurePage mesure;
     std::unique_ptr<FenetreJeu> fenetre;
-    Renditions renditions;
+    RenditionsDonnees renditions;
     std::vector<std::int32_t> affichage;
+    std::string textes;
     std::vector<std::int32_t> sales;
     std::vector<std::uint8_t> rgba;
     int largeurRgba = 0;
@@ -102,29 +66,31 @@ Etat& etat() {
 
 FenetreJeu& fenetre() { return *etat().fenetre; }
 
-Scene& scene(int numero) { return numero == 1 ? fenetre().apropos().scene() : fenetre().plateau().scene(); }
-
-Point pixel(double x, double y, double ratio) { return {pixelLogique(x, ratio), pixelLogique(y, ratio)}; }
+Scene& scene(int numero) {
+    return static_cast<SceneFenetre>(numero) == SceneFenetre::Panneau ? fenetre().apropos().scene()
+                                                                       : fenetre().plateau().scene();
+}
 
 void ajouter(std::vector<std::int32_t>& l, std::initializer_list<std::int32_t> valeurs) {
     l.insert(l.end(), valeurs);
 }
 
-void ajouterCouches(std::vector<std::int32_t>& l, int numero, Point origine) {
-    Scene& s = scene(numero);
-    for (LayerId id : s.stacking()) {
-        if (!s.shown(id)) continue;
-        const Layer& c = s.layer(id);
-        const bool image = c.kind == LayerKind::Picture;
-        ajouter(l, {image ? ElementAffichage::Image : ElementAffichage::Etiquette, numero, id, c.rect.left + origine.x,
-                    c.rect.top + origine.y, c.rect.width, c.rect.height, static_cast<std::int32_t>(c.color),
-                    c.transparent ? 1 : 0, c.font.height < 0 ? -c.font.height : c.font.height, c.font.bold ? 1 : 0,
-                    static_cast<std::int32_t>(c.font.color)});
-    }
-}
-
-void ajouterBouton(std::vector<std::int32_t>& l, int id, Rect r) {
-    ajouter(l, {ElementAffichage::Bouton, 0, id, r.left, r.top, r.width, r.height, 0, 0, 0, 0, 0});
+// One item of the draw list, its caption added to `textes`.
+void serialiser(std::vector<std::int32_t>& l, std::string& textes, const ElementAffichage& e) {
+    const Layer* c = e.couche;
+    const bool etiquette = e.genre == ElementAffichage::Genre::Etiquette && c;
+    const std::string_view texte = e.genre == ElementAffichage::Genre::Bouton ? e.legende
+                                   : etiquette                               ? std::string_view(c->caption)
+                                                                             : std::string_view();
+    const auto debut = static_cast<std::int32_t>(textes.size());
+    textes.append(texte);
+    ajouter(l, {static_cast<std::int32_t>(e.genre), static_cast<std::int32_t>(e.scene), e.id,
+                e.rect.left, e.rect.top, e.rect.width, e.rect.height,
+                e.cadre.left, e.cadre.top, e.cadre.width, e.cadre.height,
+                static_cast<std::int32_t>(e.couleur),
+                etiquette && c->transparent ? 1 : 0, etiquette ? hauteurPx(c->font) : 0,
+                etiquette && c->font.bold ? 1 : 0, etiquette ? static_cast<std::int32_t>(c->font.color) : 0,
+                static_cast<std::int32_t>(e.bouton), debut, static_cast<std::int32_t>(texte.size())});
 }
 
 const char* garderTexte(std::string texte) {
@@ -156,34 +122,33 @@ EMSCRIPTEN_KEEPALIVE int hy_creer(void) {
 
 EMSCRIPTEN_KEEPALIVE void hy_completer(void) { fenetre().completer(); }
 
-EMSCRIPTEN_KEEPALIVE void hy_bouger(double x, double y, double ratio) { fenetre().pointerMove(pixel(x, y, ratio)); }
+EMSCRIPTEN_KEEPALIVE void hy_bouger(double x, double y, double ratio) { fenetre().pointerMove(pixelSous(x, y, ratio)); }
 
-EMSCRIPTEN_KEEPALIVE void hy_presser(double x, double y, double ratio, int doubleClic) {
-    fenetre().pointerPress(pixel(x, y, ratio), doubleClic != 0);
+EMSCRIPTEN_KEEPALIVE void hy_presser(double x, double y, double ratio, int bouton, int doubleClic) {
+    fenetre().pointerPress(pixelSous(x, y, ratio), bouton, doubleClic != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void hy_relacher(double x, double y, double ratio) {
-    fenetre().pointerRelease(pixel(x, y, ratio));
+EMSCRIPTEN_KEEPALIVE void hy_relacher(double x, double y, double ratio, int bouton) {
+    fenetre().pointerRelease(pixelSous(x, y, ratio), bouton);
 }
 
 EMSCRIPTEN_KEEPALIVE void hy_toucher(double x, double y, double ratio, double echelleCss) {
-    fenetre().toucher(pixel(x, y, ratio), echelleCss);
+    fenetre().toucher(pixelSous(x, y, ratio), echelleCss);
 }
 
-EMSCRIPTEN_KEEPALIVE void hy_glisser(double x, double y, double ratio) { fenetre().glisser(pixel(x, y, ratio)); }
+EMSCRIPTEN_KEEPALIVE void hy_glisser(double x, double y, double ratio) { fenetre().glisser(pixelSous(x, y, ratio)); }
 
-EMSCRIPTEN_KEEPALIVE void hy_lever(double x, double y, double ratio) { fenetre().lever(pixel(x, y, ratio)); }
+EMSCRIPTEN_KEEPALIVE void hy_lever(double x, double y, double ratio) { fenetre().lever(pixelSous(x, y, ratio)); }
 
 EMSCRIPTEN_KEEPALIVE void hy_annuler(void) { fenetre().annuler(); }
 
-EMSCRIPTEN_KEEPALIVE void hy_commencer(void) { fenetre().CommencerClick(); }
-EMSCRIPTEN_KEEPALIVE void hy_apropos(void) { fenetre().AproposClick(); }
-EMSCRIPTEN_KEEPALIVE void hy_retour(void) { fenetre().RetourClick(); }
-
-EMSCRIPTEN_KEEPALIVE const char* hy_legende_commencer(void) {
-    return garderTexte(fenetre().plateau().legendeCommencer());
+EMSCRIPTEN_KEEPALIVE void hy_cliquer(int bouton) {
+    switch (static_cast<BoutonFenetre>(bouton)) {
+        case BoutonFenetre::Retour: fenetre().RetourClick(); break;
+        case BoutonFenetre::Commencer: fenetre().CommencerClick(); break;
+        case BoutonFenetre::Apropos: fenetre().AproposClick(); break;
+    }
 }
-
 
 EMSCRIPTEN_KEEPALIVE const char* hy_annonce(void) { return garderTexte(fenetre().annonce()); }
 
@@ -200,28 +165,14 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* hy_sales(void) { return etat().sales.da
 
 EMSCRIPTEN_KEEPALIVE const std::int32_t* hy_affichage(void) {
     Etat& e = etat();
-    Plateau& p = e.fenetre->plateau();
-    std::vector<std::int32_t>& l = e.affichage;
-    l.assign(1, 0);
-    ajouterCouches(l, 0, {0, 0});
-    const Scene& carte = p.scene();
-    ajouterBouton(l, 0, carte.windowed(p.Commencer()).rect);
-    ajouterBouton(l, 1, carte.windowed(p.Apropos()).rect);
-    if (e.fenetre->panneauVisible()) {
-        const Rect& r = PanneauApropos::RectPanneau;
-        ajouter(l, {ElementAffichage::FondPanneau, 1, -1, r.left, r.top, r.width, r.height, 0x00FF0000, 0, 0, 0, 0});
-        ajouterCouches(l, 1, {r.left, r.top});
-        Rect retour = e.fenetre->apropos().scene().windowed(e.fenetre->apropos().Retour()).rect;
-        retour.left += r.left;
-        retour.top += r.top;
-        ajouter(l, {ElementAffichage::Bouton, 1, 2, retour.left, retour.top, retour.width, retour.height, 0, 0, 0, 0, 0});
-    }
-    l[0] = static_cast<std::int32_t>((l.size() - 1) / ElementAffichage::Taille);
-    return l.data();
+    const ListeAffichage liste = e.fenetre->affichage();
+    e.affichage.assign(1, static_cast<std::int32_t>(liste.size()));
+    e.textes.clear();
+    for (const ElementAffichage& element : liste) serialiser(e.affichage, e.textes, element);
+    return e.affichage.data();
 }
 
-
-EMSCRIPTEN_KEEPALIVE const char* hy_texte(int numero, int id) { return scene(numero).layer(id).caption.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* hy_textes(void) { return etat().textes.data(); }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* hy_rgba(int numero, int id, int echelle) {
     Etat& e = etat();

@@ -1,6 +1,7 @@
 // The one door between the page's JavaScript and the core: plain C functions over the game's
 // window model, called through the module's exports (`_hy_…`). JavaScript sends pointer and
-// button events in and reads back what to draw; every rule runs here, in WebAssembly.
+// button events in and reads back what to draw. Every rule runs in the core, in WebAssembly; the
+// functions here only translate, and decide nothing.
 //
 // Coordinates are the map panel's logical pixels (582 x 604). A pointer position is given
 // unrounded, in logical pixels, with the number of device pixels per logical pixel: the core
@@ -23,10 +24,12 @@ int hy_creer(void);
 // by the page once that frame is drawn. The first pointer event does it if it comes first.
 void hy_completer(void);
 
-// Pointer events of the left button (or a mouse without buttons held, for moves).
+// The mouse: a move with its buttons as they are, a press or release of one of them. `bouton` is
+// that button as a bit of the page's `buttons` mask: 1 the main one, which presses and clicks;
+// the others only hold the pointer for what they pressed (see FenetreJeu).
 void hy_bouger(double x, double y, double ratio);
-void hy_presser(double x, double y, double ratio, int doubleClic);
-void hy_relacher(double x, double y, double ratio);
+void hy_presser(double x, double y, double ratio, int bouton, int doubleClic);
+void hy_relacher(double x, double y, double ratio, int bouton);
 
 // A finger or a pen in contact (the mouse keeps the three functions above), with the page's
 // CSS pixels per logical pixel, which sets how far the finger reaches. While it touches, the
@@ -37,13 +40,10 @@ void hy_glisser(double x, double y, double ratio);
 void hy_lever(double x, double y, double ratio);
 void hy_annuler(void);
 
-// The three buttons, clicked (a mouse click, Space or Enter on the focused button).
-void hy_commencer(void);
-void hy_apropos(void);
-void hy_retour(void);
+// A button of the draw list clicked (a mouse click, Space or Enter on the focused button), by
+// its number there.
+void hy_cliquer(int bouton);
 
-// The caption of the first button: "Commencer", then "Réinitialisation". UTF-8, valid until the next call.
-const char* hy_legende_commencer(void);
 // What a screen reader should say of the game now: the question, the score, the end; UTF-8.
 const char* hy_annonce(void);
 
@@ -53,15 +53,20 @@ int hy_repeindre(void);
 // [n, left, top, width, height, ...]: the rectangles marked, in map coordinates.
 const std::int32_t* hy_sales(void);
 
-// Everything shown, lowest first: [n, then n items of ElementAffichage::Taille int32 each].
-// Item: kind, scene, id, left, top, width, height, couleur, transparent, hauteurPolice, gras,
-// couleurPolice. Kinds: 0 picture layer, 1 label, 2 the about panel's ground (blue with a
-// raised edge; the panel's own layers follow it and are clipped to it), 3 a button (id:
-// 0 Commencer, 1 A propos..., 2 Retour; drawn by the page as a real <button>). Scenes: 0 the
-// map, 1 the about panel. Rectangles in map coordinates. Colours 0x00BBGGRR.
+// FenetreJeu::affichage(), everything shown, lowest first: [n, then n items of 19 int32 each],
+// valid until the next call:
+//   genre                       0 Aplat, 1 Image, 2 Etiquette, 3 Bouton
+//   scene, id                   the layer shown (Image, Etiquette): scene 0 the map, 1 the about panel
+//   left, top, width, height    rect
+//   left, top, width, height    cadre: nothing of the item is painted outside it
+//   couleur                     what an Aplat fills, the ground of an Etiquette; 0x00BBGGRR
+//   transparent, hauteurPolice, gras, couleurPolice    an Etiquette's
+//   bouton                      a Bouton's: 0 Retour, 1 Commencer, 2 A propos...
+//   texte, longueur             an Etiquette's caption or a Bouton's, as bytes of hy_textes()
+// Rectangles in map coordinates; a Bouton is the page's own <button>.
 const std::int32_t* hy_affichage(void);
-// A label's caption; UTF-8.
-const char* hy_texte(int scene, int id);
+// The captions of the last hy_affichage(), UTF-8 one after the other.
+const char* hy_textes(void);
 
 // A picture layer's pixels as RGBA (transparent entry with alpha 0), at scale 1 (what the
 // game reads) or 2 (its rendition, once given); null if there is none. Its size is then
@@ -86,7 +91,8 @@ int hy_avec_rendition(double ratio);
 int hy_rendition_redessinee(double ratio);
 // A buffer of n bytes for the page to fill; handed back to hy_donner_rendition, which keeps it.
 std::uint8_t* hy_tampon(int n);
-// The GIF bytes of a layer's rendition at twice the resolution (pictures/2x/<nom>.gif).
+// The GIF bytes of a layer's rendition at twice the resolution (pictures/2x/<nom>.gif). A
+// river's red and green ones are made from its blue one (assets/renditions_donnees.h).
 void hy_donner_rendition(const char* nom, std::uint8_t* octets, int n);
 
 }

@@ -10,6 +10,8 @@ import { Couleurs, ecarts, gif, masquesNoms, pixel, viser } from './support/page
 
 const Panneau = { left: 136, top: 224, width: 281, height: 177 };
 const SurfaceNue = { x: 146, y: 384 };
+// The map beside the panel.
+const HorsPanneau = { x: 60, y: 500 };
 const Credits = [
   { nom: 'Quivane', coin: { x: 224, y: 240 }, lien: { href: 'mailto:quivane@example.org', target: '', rel: '' } },
   { nom: 'Elvarde', coin: { x: 160, y: 304 },
@@ -21,10 +23,10 @@ const liens = (page) => page.evaluate(() => window.hydrelleEssai.liens);
 
 
 // Each credit looks as its picture of that colour, pixel for pixel.
-async function creditsEn(page, couleurs) {
+async function creditsEn(page, couleurs, quand = '') {
   for (const [k, c] of Credits.entries()) {
     const { n, premiers } = await ecarts(page, await gif(c.nom + couleurs[k]), c.coin.x, c.coin.y);
-    assert.equal(n, 0, `${c.nom} drawn as ${c.nom}${couleurs[k]}: ${JSON.stringify(premiers)}`);
+    assert.equal(n, 0, `${c.nom} drawn as ${c.nom}${couleurs[k]} ${quand}: ${JSON.stringify(premiers)}`);
   }
 }
 
@@ -74,6 +76,47 @@ describe('the about panel', () => {
       await page.evaluate(() => window.hydrelleEssai.liens.splice(0));
     }
     assert.equal(s.contexte.pages().length, 1);
+  });
+
+  it('opens a link clicked while another button is held on its credit', async () => {
+    await charger(s);
+    const { page } = s;
+    await page.click('#Apropos');
+    const c = Credits[2];
+    const sur = { x: c.coin.x + 30.5, y: c.coin.y + 8.5 };
+    for (const tenu of ['middle', 'right']) {
+      await viser(page, SurfaceNue);
+      await page.mouse.move(sur.x, sur.y);
+      await page.mouse.down({ button: tenu });
+      await page.mouse.down();
+      await page.mouse.up();
+      await page.mouse.up({ button: tenu });
+      assert.deepEqual(await liens(page), [c.lien], `a click on ${c.nom} with the ${tenu} button held`);
+      await page.evaluate(() => window.hydrelleEssai.liens.splice(0));
+    }
+  });
+
+  it('lights no credit under a press held from the map, whatever its buttons, until the last release', async () => {
+    await charger(s);
+    const { page } = s;
+    await page.click('#Apropos');
+    const c = Credits[0];
+    const sur = { x: c.coin.x + 30.5, y: c.coin.y + 8.5 };
+    // A chord's second button comes as a move of the first: neither lets the pointer go alone.
+    for (const boutons of [['left'], ['middle'], ['right'], ['left', 'middle'], ['middle', 'left']]) {
+      const quels = boutons.join(' and ');
+      await viser(page, SurfaceNue);
+      await viser(page, HorsPanneau);
+      for (const b of boutons) await page.mouse.down({ button: b });
+      await page.mouse.move(sur.x, sur.y, { steps: 4 });
+      for (const [k, b] of boutons.entries()) {
+        await creditsEn(page, ['Vert', 'Vert', 'Vert'], `under a ${quels} press held from the map, ${k} released`);
+        await page.mouse.up({ button: b });
+        await page.mouse.move(sur.x + 0.2 * (k + 1), sur.y);
+      }
+      assert.deepEqual(await liens(page), [], `a ${quels} press on the map released on ${c.nom}`);
+      await creditsEn(page, ['Rouge', 'Vert', 'Vert'], `once the ${quels} press is over`);
+    }
   });
 
   it('hides with Retour, and the map shows again where it lay', async () => {

@@ -2,10 +2,9 @@
 // tables read out of the module's memory. Nothing here decides anything of the game.
 import creerModule from '../hydrelle.js';
 
-// An item of the draw list: twelve 32-bit fields.
-const TailleElement = 12;
-export const Genre = Object.freeze({ Image: 0, Etiquette: 1, FondPanneau: 2, Bouton: 3 });
-export const ScenePanneau = 1;
+// An item of the draw list: nineteen 32-bit fields (web/liaison.h).
+const TailleElement = 19;
+export const Genre = Object.freeze({ Aplat: 0, Image: 1, Etiquette: 2, Bouton: 3 });
 
 const utf8 = new TextDecoder();
 const versUtf8 = new TextEncoder();
@@ -37,22 +36,20 @@ export class Liaison {
   // Hands over the pictures the first frame did without.
   completer() { this.m._hy_completer(); }
 
+  // The mouse; `bouton` is one button's bit of a pointer event's `buttons` mask.
   bouger(x, y, ratio) { this.m._hy_bouger(x, y, ratio); }
-  presser(x, y, ratio, doubleClic) { this.m._hy_presser(x, y, ratio, doubleClic ? 1 : 0); }
-  relacher(x, y, ratio) { this.m._hy_relacher(x, y, ratio); }
+  presser(x, y, ratio, bouton, doubleClic) { this.m._hy_presser(x, y, ratio, bouton, doubleClic ? 1 : 0); }
+  relacher(x, y, ratio, bouton) { this.m._hy_relacher(x, y, ratio, bouton); }
   // A finger or a pen, with the CSS pixels per map pixel that set its reach.
   toucher(x, y, ratio, echelleCss) { this.m._hy_toucher(x, y, ratio, echelleCss); }
   glisser(x, y, ratio) { this.m._hy_glisser(x, y, ratio); }
   lever(x, y, ratio) { this.m._hy_lever(x, y, ratio); }
   annuler() { this.m._hy_annuler(); }
 
-  commencer() { this.m._hy_commencer(); }
-  apropos() { this.m._hy_apropos(); }
-  retour() { this.m._hy_retour(); }
+  // A button of the draw list clicked, by its number there.
+  cliquer(bouton) { this.m._hy_cliquer(bouton); }
 
-  legendeCommencer() { return this.chaine(this.m._hy_legende_commencer()); }
   annonce() { return this.chaine(this.m._hy_annonce()); }
-  texte(scene, id) { return this.chaine(this.m._hy_texte(scene, id)); }
 
   // The rectangles to repaint since the last call, in map pixels; empty when there are none.
   sales() {
@@ -66,17 +63,23 @@ export class Liaison {
     return rects;
   }
 
-  // Everything shown, lowest first.
+  // Everything shown, lowest first: each item with its rectangle's fields (left, top, width,
+  // height), its `cadre` and its caption read out as `texte`.
   affichage() {
     const t = this.table(this.m._hy_affichage(), TailleElement);
+    const p = this.m._hy_textes();
+    const textes = this.m.HEAPU8;
     const elements = [];
     for (let i = 0; i < t[0]; ++i) {
       const k = 1 + TailleElement * i;
       elements.push({
-        kind: t[k], scene: t[k + 1], id: t[k + 2],
+        genre: t[k], scene: t[k + 1], id: t[k + 2],
         left: t[k + 3], top: t[k + 4], width: t[k + 5], height: t[k + 6],
-        couleur: t[k + 7] >>> 0, transparent: t[k + 8] !== 0,
-        hauteurPolice: t[k + 9], gras: t[k + 10] !== 0, couleurPolice: t[k + 11] >>> 0,
+        cadre: { left: t[k + 7], top: t[k + 8], width: t[k + 9], height: t[k + 10] },
+        couleur: t[k + 11] >>> 0,
+        transparent: t[k + 12] !== 0, hauteurPolice: t[k + 13], gras: t[k + 14] !== 0, couleurPolice: t[k + 15] >>> 0,
+        bouton: t[k + 16],
+        texte: t[k + 18] > 0 ? utf8.decode(textes.subarray(p + t[k + 17], p + t[k + 17] + t[k + 18])) : '',
       });
     }
     return elements;

@@ -35,7 +35,6 @@ function apres() {
   const elements = liaison.affichage();
   rendu.peindre(elements, sales);
   boutons.placer(elements);
-  boutons.legender();
   annonce.actualiser();
 }
 

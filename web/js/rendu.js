@@ -1,20 +1,20 @@
-// Paints the binding's draw list on the canvas, lowest first, inside the rectangles to repaint:
-// pictures unscaled (or their renditions on finer screens), labels, the about panel's ground.
-import { Genre, ScenePanneau } from './liaison.js';
+// Paints the core's draw list on the canvas, lowest first, inside the rectangles to repaint:
+// fills, pictures unscaled (or their renditions on finer screens) and labels, each clipped to
+// its frame. The buttons in the list are the page's own <button> elements (boutons.js).
+import { Genre } from './liaison.js';
 import { ligne, police } from './polices.js';
 
 export const LargeurCarte = 582;
 export const HauteurCarte = 604;
 export const ToutLePanneau = Object.freeze({ left: 0, top: 0, width: LargeurCarte, height: HauteurCarte });
 
-// The raised edge of a panel in the desktop's default style: light top and left, shadow right
-// and bottom.
-const BordClair = '#ffffff';
-const BordOmbre = '#9f9f9f';
-
 export function couleurCss(c) {
   const rgb = ((c & 0xff) << 16) | (c & 0xff00) | ((c >>> 16) & 0xff);
   return `#${rgb.toString(16).padStart(6, '0')}`;
+}
+
+function memeRect(a, b) {
+  return a.left === b.left && a.top === b.top && a.width === b.width && a.height === b.height;
 }
 
 function touche(a, b) {
@@ -63,17 +63,39 @@ export class Rendu {
     ctx.beginPath();
     for (const z of zones) ctx.rect(z.left, z.top, z.width, z.height);
     ctx.clip();
-    let panneau = null;
+    // Items in a row share their frame: it is clipped to once for them all.
+    let cadre = null;
     for (const e of elements) {
-      if (panneau && e.scene !== ScenePanneau) panneau = this.finirPanneau(panneau);
-      // The buttons are the page's own <button> elements.
-      if (e.kind === Genre.Bouton || !zones.some((z) => touche(z, e))) continue;
-      if (e.kind === Genre.FondPanneau) panneau = this.commencerPanneau(e);
-      else if (e.kind === Genre.Image) this.image(e);
-      else if (e.kind === Genre.Etiquette) this.etiquette(e);
+      if (e.genre === Genre.Bouton || !zones.some((z) => touche(z, e))) continue;
+      if (!cadre || !memeRect(cadre, e.cadre)) {
+        if (cadre) ctx.restore();
+        cadre = e.cadre;
+        ctx.save();
+        this.decouper(cadre);
+      }
+      if (e.genre === Genre.Aplat) {
+        ctx.fillStyle = couleurCss(e.couleur);
+        ctx.fillRect(e.left, e.top, e.width, e.height);
+      } else if (e.genre === Genre.Image) {
+        this.image(e);
+      } else if (e.genre === Genre.Etiquette) {
+        this.etiquette(e);
+      }
     }
-    if (panneau) this.finirPanneau(panneau);
+    if (cadre) ctx.restore();
     ctx.restore();
+  }
+
+  // Clips to a frame. The canvas shows the map and nothing else: at a ratio such as 1.25 its
+  // last device pixels, past the map's last logical one, show that one, so a frame that reaches
+  // the map's right or bottom side reaches the canvas's.
+  decouper(c) {
+    const droite = c.left + c.width >= LargeurCarte ? this.canvas.width / this.ratio : c.left + c.width;
+    const bas = c.top + c.height >= HauteurCarte ? this.canvas.height / this.ratio : c.top + c.height;
+    const ctx = this.ctx;
+    ctx.beginPath();
+    ctx.rect(c.left, c.top, droite - c.left, bas - c.top);
+    ctx.clip();
   }
 
   image(e) {
@@ -120,34 +142,7 @@ export class Rendu {
     ctx.fillStyle = couleurCss(e.couleurPolice);
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
-    ctx.fillText(this.liaison.texte(e.scene, e.id), e.left, e.top + ligne(e.hauteurPolice, e.gras).ascent);
+    ctx.fillText(e.texte, e.left, e.top + ligne(e.hauteurPolice, e.gras).ascent);
     ctx.restore();
-  }
-
-  // The panel's ground fills every repainted part of it; its layers are clipped to it.
-  commencerPanneau(e) {
-    const ctx = this.ctx;
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(e.left, e.top, e.width, e.height);
-    ctx.clip();
-    ctx.fillStyle = couleurCss(e.couleur);
-    ctx.fillRect(e.left, e.top, e.width, e.height);
-    return e;
-  }
-
-  // Its edge, one pixel wide, over its layers; the shadow takes the top-right and
-  // bottom-left corners.
-  finirPanneau(e) {
-    const ctx = this.ctx;
-    const { left: l, top: t, width: w, height: h } = e;
-    ctx.fillStyle = BordClair;
-    ctx.fillRect(l, t, w - 1, 1);
-    ctx.fillRect(l, t, 1, h - 1);
-    ctx.fillStyle = BordOmbre;
-    ctx.fillRect(l + w - 1, t, 1, h);
-    ctx.fillRect(l, t + h - 1, w, 1);
-    ctx.restore();
-    return null;
   }
 }
