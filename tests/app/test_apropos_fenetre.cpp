@@ -1,5 +1,6 @@
 // The about panel in the window: shown and hidden by its buttons without touching the game, its
-// look, credits that turn red under the real pointer, the links a click opens, the keyboard.
+// look, credits that turn red under the real pointer, the links a click opens, the keyboard, and
+// what a pointer on the edges of the panel and of the buttons reaches.
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QtTest>
@@ -26,6 +27,8 @@ const QColor Aqua(0, 255, 255);
 // A stretch of river on the map under the panel (panel rows 224 to 400), in the Seine's
 // layers (rows 109 to 232): the move that lights it can only come from the map.
 constexpr QPoint SousPanneau(260, 228);
+// Another one on the map's last row above the panel.
+constexpr QPoint AuDessusPanneau(260, 223);
 // Where the panel lies on the map.
 constexpr QPoint CoinPanneau(136, 224);
 const QRect RectPanneau(CoinPanneau, QSize(281, 177));
@@ -43,12 +46,15 @@ std::shared_ptr<const Picture> credit(int largeur, int hauteur, Couleur couleur)
     return p;
 }
 
-// Draws the river's row at `SousPanneau` in the map and in the Seine's blue overlay.
+// Draws the river's rows at `SousPanneau` and `AuDessusPanneau` in the map and in the Seine's
+// blue overlay.
 std::shared_ptr<const Picture> avecRiviereSousPanneau(const Picture& base, Point origine, std::uint8_t indice) {
     auto p = std::make_shared<Picture>(base);
-    const int y = SousPanneau.y() - origine.y;
-    for (int x = SousPanneau.x() - 10 - origine.x; x <= SousPanneau.x() + 40 - origine.x; ++x)
-        p->pixels[static_cast<std::size_t>(y * p->width + x)] = indice;
+    for (const QPoint riviere : {SousPanneau, AuDessusPanneau}) {
+        const int y = riviere.y() - origine.y;
+        for (int x = riviere.x() - 10 - origine.x; x <= riviere.x() + 40 - origine.x; ++x)
+            p->pixels[static_cast<std::size_t>(y * p->width + x)] = indice;
+    }
     return p;
 }
 
@@ -147,7 +153,12 @@ private:
         return montre ? QStringLiteral("shown") : QStringLiteral("hidden");
     }
     QImage vuPanneau() { return carte->grab(RectPanneau).toImage(); }
-    QString couleur(const QRect& credit) { return couleurCredit(vuPanneau(), credit); }
+    // At any ratio: the credit's device pixels.
+    QString couleur(const QRect& credit) {
+        const QImage image = vuPanneau();
+        const qreal r = image.devicePixelRatio();
+        return couleurCredit(image, QTransform::fromScale(r, r).mapRect(QRectF(credit)).toAlignedRect());
+    }
 
     // Qt drops a move to where the pointer already is, so each move starts from a corner of the
     // map, away from the panel and from every river. `p` is in the map's pixels.
@@ -328,6 +339,87 @@ private slots:
         bouger(colonne + audela, ligne);
         const QRect zone = QTransform::fromScale(ratio, ratio).mapRect(QRectF(Quivane)).toAlignedRect();
         QCOMPARE(couleurCredit(vuPanneau(), zone), attendue);
+    }
+
+    // Qt hands a mouse event to the widget its rounded position falls in: at ratio 2 the second
+    // device pixel of a logical pixel rounds onto its right or lower neighbour, so the device
+    // pixels along an edge would reach what lies beyond it (the panel read its pixel -1, a
+    // button took the click on the map beside it). The pixel the device pixel shows takes the
+    // move, the press and the release, on either side of the edges of the panel and of the
+    // buttons. Run at ratios 1.5 and 2 as well.
+    void edgesAnswerThePixelTheyShow_data() {
+        QTest::addColumn<QPoint>("point");  // in the map's pixels
+        QTest::addColumn<bool>("dernierX");  // the point's last device column rather than its first
+        QTest::addColumn<bool>("dernierY");
+        QTest::addColumn<QString>("recoit");
+        const struct {
+            const char* nom;
+            QPoint point;
+            bool dernierX, dernierY;
+            const char* recoit;
+        } cas[] = {
+            {"left of Commencer", {23, 28}, true, false, "map"},
+            {"Commencer, left column", {24, 28}, false, false, "Commencer"},
+            {"Commencer, right column", {104, 28}, true, false, "Commencer"},
+            {"right of Commencer", {105, 28}, false, false, "map"},
+            {"above Commencer", {64, 15}, false, true, "map"},
+            {"Commencer, top row", {64, 16}, false, false, "Commencer"},
+            {"Commencer, bottom row", {64, 40}, false, true, "Commencer"},
+            {"below Commencer", {64, 41}, false, false, "map"},
+            {"left of Retour", {242, 380}, true, false, "panel"},
+            {"Retour, left column", {243, 380}, false, false, "Retour"},
+            {"Retour, right column", {317, 380}, true, false, "Retour"},
+            {"right of Retour", {318, 380}, false, false, "panel"},
+            {"above Retour", {280, 367}, false, true, "panel"},
+            {"Retour, bottom row", {280, 392}, false, true, "Retour"},
+            {"river above the panel", AuDessusPanneau, false, true, "river"},
+            {"panel, top row", {260, 224}, false, false, "panel"},
+            {"left of the panel", {135, 300}, true, false, "map"},
+            {"panel, left column", {136, 300}, false, false, "panel"},
+            {"panel, right column", {416, 300}, true, false, "panel"},
+            {"right of the panel", {417, 300}, false, false, "map"},
+            {"panel, bottom row", {300, 400}, false, true, "panel"},
+            {"below the panel", {300, 401}, false, false, "map"},
+        };
+        for (const auto& c : cas)
+            QTest::newRow(c.nom) << c.point << c.dernierX << c.dernierY << QString::fromLatin1(c.recoit);
+    }
+
+    void edgesAnswerThePixelTheyShow() {
+        QFETCH(QPoint, point);
+        QFETCH(bool, dernierX);
+        QFETCH(bool, dernierY);
+        QFETCH(QString, recoit);
+        commencer->click();
+        apropos->click();
+        // The author's credit red: only the panel's own surface puts it back to rest.
+        deplacerPanneau(SurQuivane);
+        QCOMPARE(couleur(Quivane), QStringLiteral("rouge"));
+
+        QWindow* natif = fenetre->windowHandle();
+        const qreal ratio = carte->devicePixelRatioF();
+        const QPoint dansFenetre = carte->mapTo(fenetre.get(), point);
+        const auto appareil = [ratio](int logique, bool dernier) {
+            const PixelsAppareil d = pixelsAppareil(logique, ratio);
+            return dernier ? d.premier + d.nombre - 1 : d.premier;
+        };
+        // Where the window system puts the pointer on that device pixel: its corner, over the ratio.
+        const QPointF position(appareil(dansFenetre.x(), dernierX) / ratio, appareil(dansFenetre.y(), dernierY) / ratio);
+        const QPointF global = natif->mapToGlobal(position);
+        // On Qt Test's clock, far enough apart that no two presses make a double click.
+        const auto envoyer = [&](Qt::MouseButtons etat, Qt::MouseButton bouton, QEvent::Type type) {
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval + 1;
+            qt_handleMouseEvent(natif, position, global, etat, bouton, type, Qt::NoModifier, QTest::lastMouseTimestamp);
+        };
+        envoyer(Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+        envoyer(Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        envoyer(Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+
+        const bool surPanneau = recoit == "panel";
+        QCOMPARE(couleur(Quivane), recoit == "Retour" ? QString() : surPanneau ? "vert" : "rouge");
+        QCOMPARE(etat().NbReponses, recoit == "river" ? 1 : 0);
+        QCOMPARE(etat().PartieLancee, recoit == "Commencer" ? 0 : 1);
+        QCOMPARE(panneau(), recoit == "Retour" ? QStringLiteral("hidden") : QStringLiteral("shown"));
     }
 
     // The panel keeps the pointer from a press on its bare surface to the release: dragged

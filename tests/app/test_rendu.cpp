@@ -1,10 +1,12 @@
-// What Panel1 paints and how Qt's mouse reaches the scene: the idle look, a game started, a
-// river lit and answered, clipping and transparency, the repainted region, a double pixel ratio.
+// What Panel1 paints and how Qt's mouse and fingers reach the game: the idle look, a game
+// started, a river lit and answered, clipping and transparency, the repainted region, a double
+// pixel ratio, a new screen.
 #include <QFontInfo>
 #include <QPushButton>
 #include <QtTest>
 
 #include <functional>
+#include <tuple>
 
 #include "app/fenetre_principale.h"
 #include "app/mesure_texte_qt.h"
@@ -180,6 +182,53 @@ private slots:
             QTest::mouseRelease(panneau, Qt::LeftButton, {}, geste == "back" ? riviere : dehors);
         }
         QCOMPARE(etat().NbReponses, reponses);
+    }
+
+    // A finger lights the river within its reach and answers it as it lifts, once: a mouse click
+    // the window system or Qt makes of the same contact, as they do for programs that take no
+    // touch, plays no part. A tap on a button presses it.
+    void aTouchAnswersOnce_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("reponses");
+        QTest::addColumn<int>("lancee");
+        QTest::newRow("on the river's line") << QPoint(260, LigneRiviere) << 1 << 1;
+        // Where the mouse lights nothing: only the finger's reach answers there.
+        QTest::newRow("beside the line, within reach") << QPoint(260, LigneRiviere + 6) << 1 << 1;
+        QTest::newRow("on Commencer") << QPoint(64, 28) << 0 << 0;
+    }
+
+    void aTouchAnswersOnce() {
+        QFETCH(QPoint, point);
+        QFETCH(int, reponses);
+        QFETCH(int, lancee);
+        static QPointingDevice* const ecran = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        commencer->click();
+        QTest::touchEvent(panneau, ecran).press(0, point, panneau);
+        QTest::touchEvent(panneau, ecran).release(0, point, panneau);
+        QCOMPARE(etat().NbReponses, reponses);
+        QCOMPARE(etat().PartieLancee, lancee);
+        if (lancee == 0) return;
+        // The same contact as a mouse of the touch screen, as a platform makes it for a
+        // program that takes no touch.
+        const QPointF local(point);
+        for (const auto& [type, bouton, boutons] :
+             {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons()},
+              std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons()}}) {
+            QMouseEvent copie(type, local, local, panneau->mapToGlobal(local), bouton, boutons, Qt::NoModifier, ecran);
+            QApplication::sendEvent(panneau, &copie);
+        }
+        QCOMPARE(etat().NbReponses, reponses);
+    }
+
+    // A new screen, or a new pixel ratio: the whole map is drawn again for it.
+    void aNewScreenRepaintsTheWholeMap() {
+        QTest::qWait(50);
+        EspionPeinture espion;
+        panneau->installEventFilter(&espion);
+        QEvent changement(QEvent::ScreenChangeInternal);
+        QApplication::sendEvent(fenetre.get(), &changement);
+        QTRY_COMPARE(espion.peint, QRegion(panneau->rect()));
     }
 
     // With a device pixel ratio of 2 the pointer can sit between logical pixels; it still
