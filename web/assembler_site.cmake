@@ -22,6 +22,8 @@ set(a_copier
   "${SOURCE}/assets/fonts/ui/LICENSE|fonts")
 # A river's red and green renditions are its blue one in other colours: the core makes them
 # from the blue one and the colours of the pictures it carries, so only the blue ones travel.
+# The rule, and which blue one a red or green one is made from, live in assets/
+# (bleueDuMemeDessin, RenditionsDonnees); this filter only keeps the others out of the site.
 file(GLOB renditions ${SOURCE}/assets/pictures/2x/*.gif)
 list(FILTER renditions EXCLUDE REGEX "_[RV]\\.gif$")
 foreach(f IN LISTS renditions)
