@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgif-dev libproj-dev libfreetype-dev
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxcb1-dev libxdamage-dev libxtst-dev xvfb xdotool imagemagick x11-utils time jq
+  sway grim qt6-wayland libwayland-dev
   desktop-file-utils appstream lintian dpkg-dev file man-db
   clang libclang-rt-14-dev
 )
