@@ -33,6 +33,12 @@ int bit(Qt::MouseButton bouton) { return static_cast<int>(bouton); }
 // One of the map's pixels takes one logical pixel of the window, which is one CSS pixel of a page.
 constexpr double EchelleCss = 1.0;
 
+// The device pixels per logical pixel the painter writes, read from its transform rather than
+// from the widget: under Qt 6.4's Wayland back end, an output whose scale changes under the
+// window gives the widget the new ratio while its buffers keep the old one, and a picture drawn
+// for the widget's ratio would be scaled down into them, its one-pixel lines broken.
+qreal ratioPeint(const QPainter& p) { return p.deviceTransform().m11(); }
+
 }  // namespace
 
 VueCarte::VueCarte(FenetreJeu& jeu, const Polices& polices, QWidget* parent)
@@ -312,7 +318,7 @@ void VueCarte::peindreImage(QPainter& p, const ElementAffichage& e, QPoint origi
     // edge. The panel's credits carry no rendition.
     if (e.scene == SceneFenetre::Carte) {
         const Rect dansFenetre{e.rect.left + origine.x(), e.rect.top + origine.y(), e.rect.width, e.rect.height};
-        if (const auto fin = renditions_.dessin(couche.name, dansFenetre, p.device()->devicePixelRatioF())) {
+        if (const auto fin = renditions_.dessin(couche.name, dansFenetre, ratioPeint(p))) {
             if (fin->ajuste) p.setClipping(false);
             p.drawImage(fin->position - QPointF(origine), *fin->image);
             return;
