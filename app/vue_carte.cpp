@@ -105,10 +105,8 @@ void VueCarte::actualiser() {
     }
 }
 
-QPushButton* VueCarte::boutonSous(Point p) const {
-    for (QPushButton* b : boutons_)
-        if (b->isVisible() && b->geometry().contains(p.x, p.y)) return b;
-    return nullptr;
+QPushButton* VueCarte::natif(std::optional<BoutonFenetre> b) const {
+    return b ? boutons_[static_cast<std::size_t>(*b)] : nullptr;
 }
 
 bool VueCarte::event(QEvent* e) {
@@ -178,13 +176,13 @@ void VueCarte::souris(const QMouseEvent& event, const QWidget& recu) {
         case QEvent::MouseMove: jeu_.pointerMove(p); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if ((event.buttons() & ~event.button()) == Qt::NoButton && !doigt_) {
-                tenu_ = boutonSous(p);
+            jeu_.pointerPress(p, b, event.type() == QEvent::MouseButtonDblClick);
+            if (!doigt_ && !tenu_) {
+                tenu_ = natif(jeu_.boutonTenu());
                 // Given by Qt to the widget its rounded position falls in; here, to the button
-                // the core says was pressed.
+                // the game says was pressed.
                 if (tenu_) tenu_->setFocus(Qt::MouseFocusReason);
             }
-            jeu_.pointerPress(p, b, event.type() == QEvent::MouseButtonDblClick);
             break;
         case QEvent::MouseButtonRelease: jeu_.pointerRelease(p, b); break;
         default: break;
@@ -192,7 +190,7 @@ void VueCarte::souris(const QMouseEvent& event, const QWidget& recu) {
     // While a finger plays, the native button it holds, if any, is its own.
     if (tenu_ && !doigt_) {
         transmettre(event.type(), p, event.button(), event.buttons(), event.modifiers());
-        if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton) tenu_ = nullptr;
+        if (!jeu_.boutonTenu()) tenu_ = nullptr;
     }
     actualiser();
 }
@@ -226,7 +224,7 @@ void VueCarte::doigts(QTouchEvent& event) {
             if (QGuiApplication::mouseButtons() != Qt::NoButton) break;
             doigt_ = point.id();
             jeu_.toucher(p, EchelleCss);
-            tenu_ = boutonSous(p);
+            tenu_ = natif(jeu_.boutonTenu());
             if (tenu_) {
                 tenu_->setFocus(Qt::MouseFocusReason);
                 transmettre(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, event.modifiers());

@@ -49,7 +49,8 @@ private:
     void souris(const QMouseEvent& event, const QWidget& recu);
     void doigts(QTouchEvent& event);
     void peindreImage(QPainter& p, const ElementAffichage& e, QPoint origine);
-    QPushButton* boutonSous(Point p) const;
+    // The native button for one of the window's buttons; none for none.
+    QPushButton* natif(std::optional<BoutonFenetre> b) const;
     // Hands the native button that holds the pointer the event, at the core's pixel `p`.
     void transmettre(QEvent::Type type, Point p, Qt::MouseButton bouton, Qt::MouseButtons boutons,
                      Qt::KeyboardModifiers modificateurs);
@@ -61,7 +62,7 @@ private:
     CacheImages images_;
     CacheRenditions renditions_;
     std::array<QPushButton*, 3> boutons_{};  // by BoutonFenetre
-    // The native button the first press or the finger reached, by the core's pixel: it alone
+    // The native button the game says holds the pointer (boutonTenu): it alone
     // gets the pointer until the last button is released or the finger lifts, as Qt's own grab
     // would give it, but from the pixel Qt does not round.
     QPushButton* tenu_ = nullptr;

@@ -46,12 +46,23 @@ void FenetreJeu::RetourClick() { montrerApropos(plateau_, apropos_, false); }
 
 bool FenetreJeu::panneauVisible() const { return plateau_.scene().windowed(plateau_.Panel2()).visible; }
 
-FenetreJeu::Surface FenetreJeu::sous(Point p) const {
+FenetreJeu::Surface FenetreJeu::sous(Point p, std::optional<BoutonFenetre>* bouton) const {
     if (!RectCarte.contient(p)) return Surface::Dehors;
     const bool panneau = panneauVisible() && PanneauApropos::RectPanneau.contient(p);
     const Receiver r = panneau ? apropos_.scene().receiverAt(dansPanneau(p)) : plateau_.scene().receiverAt(p);
-    if (r.kind == Receiver::Kind::Windowed && !(!panneau && r.id == plateau_.Panel2())) return Surface::Bouton;
+    if (r.kind == Receiver::Kind::Windowed && (panneau || r.id != plateau_.Panel2())) {
+        if (bouton)
+            *bouton = panneau                          ? BoutonFenetre::Retour
+                      : r.id == plateau_.Commencer() ? BoutonFenetre::Commencer
+                                                     : BoutonFenetre::Apropos;
+        return Surface::Bouton;
+    }
     return panneau ? Surface::Panneau : Surface::Carte;
+}
+
+void FenetreJeu::prendre(Point p) {
+    boutonTenu_.reset();
+    tenue_ = sous(p, &boutonTenu_);
 }
 
 FenetreJeu::Surface FenetreJeu::destinataire(Point p) const {
@@ -81,7 +92,7 @@ void FenetreJeu::pointerMove(Point p) {
 
 void FenetreJeu::pointerPress(Point p, int bouton, bool doubleClic) {
     completer();
-    if (boutons_ == 0 && !touche_) tenue_ = sous(p);
+    if (boutons_ == 0 && !touche_) prendre(p);
     boutons_ |= bouton;
     if (bouton != BoutonGauche) return;
     switch (destinataire(p)) {
@@ -118,7 +129,7 @@ void FenetreJeu::toucher(Point p, double echelleCss) {
     completer();
     if (tenue_ != Surface::Aucune) return;
     portee_ = PorteeDoigtCss / (echelleCss > 0 ? echelleCss : 1.0);
-    tenue_ = sous(p);
+    prendre(p);
     touche_ = true;
     if (tenue_ == Surface::Panneau) {
         // A fingertip has not hovered the credit before: the move a mouse would have made first.

@@ -70,6 +70,13 @@ public:
     // The system took the contact over (a gesture, a call): nothing answered, no link opened.
     void annuler();
 
+    // The window's button that holds the pointer: the one a press or a finger began on, until
+    // the last button is released or the finger lifts. A toolkit's own button takes those
+    // events then, the game none of them.
+    std::optional<BoutonFenetre> boutonTenu() const {
+        return tenue_ == Surface::Bouton ? boutonTenu_ : std::nullopt;
+    }
+
     // Rectangles to repaint since the last take, in the map's coordinates, both scenes.
     std::vector<Rect> takeDirty();
 
@@ -84,8 +91,10 @@ public:
 private:
     // What may hold the pointer: a button's or the bare outside's hold takes every event to no effect.
     enum class Surface { Aucune, Carte, Panneau, Bouton, Dehors };
-    // What the pointer at p reaches when nothing holds it.
-    Surface sous(Point p) const;
+    // What the pointer at p reaches when nothing holds it, and which button if it is one.
+    Surface sous(Point p, std::optional<BoutonFenetre>* bouton = nullptr) const;
+    // Takes hold of what lies under p.
+    void prendre(Point p);
     // What takes an event at p: the surface held, or the one under p.
     Surface destinataire(Point p) const;
     static Point dansPanneau(Point p);
@@ -100,6 +109,7 @@ private:
     Plateau plateau_;
     bool complete_ = false;
     Surface tenue_ = Surface::Aucune;
+    std::optional<BoutonFenetre> boutonTenu_;
     int boutons_ = 0;  // the mouse's buttons held, one bit each
     bool touche_ = false;  // the surface held is held by a finger or a pen
     double portee_ = PorteeDoigtCss;  // in map pixels

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,22 +154,36 @@ TEST_F(Fenetre, WhatTookTheFirstPressKeepsThePointerWhileAnyButtonIsHeld) {
         const char* quoi;
         Point presse;
         int bouton;
+        std::optional<BoutonFenetre> tenu;  // the window's button that takes the events
     };
-    for (const Cas& c : {Cas{"Commencer", surCommencer, FenetreJeu::BoutonGauche},
-                         Cas{"A propos...", surApropos, FenetreJeu::BoutonGauche},
-                         Cas{"left of the map", dehors, FenetreJeu::BoutonGauche},
-                         Cas{"below the map", dessous, Droit}}) {
+    for (const Cas& c : {Cas{"Commencer", surCommencer, FenetreJeu::BoutonGauche, BoutonFenetre::Commencer},
+                         Cas{"A propos...", surApropos, Droit, BoutonFenetre::Apropos},
+                         Cas{"left of the map", dehors, FenetreJeu::BoutonGauche, std::nullopt},
+                         Cas{"below the map", dessous, Droit, std::nullopt}}) {
         surCarte.clear();
         fenetre->pointerPress(c.presse, c.bouton);
         fenetre->pointerMove(MerDuNord);
         fenetre->pointerPress(MerDuNord, Milieu);  // a second button changes nothing
+        EXPECT_EQ(fenetre->boutonTenu(), c.tenu) << c.quoi;
         fenetre->pointerRelease(MerDuNord, c.bouton);
         fenetre->pointerMove(MerDuNord);
         EXPECT_TRUE(surCarte.empty()) << c.quoi << ": the map took a move before every button was up";
+        EXPECT_EQ(fenetre->boutonTenu(), c.tenu) << c.quoi << ": the button let go before every button was up";
         fenetre->pointerRelease(MerDuNord, Milieu);
         fenetre->pointerMove(MerDuNord);
         EXPECT_EQ(surCarte.size(), 1u) << c.quoi << ": the hold outlived the last release";
+        EXPECT_EQ(fenetre->boutonTenu(), std::nullopt) << c.quoi;
     }
+    // Retour, inside the panel, by a finger: held until it lifts.
+    fenetre->AproposClick();
+    const Rect retour{PanneauApropos::RectPanneau.left + 107, PanneauApropos::RectPanneau.top + 144, 75, 25};
+    fenetre->toucher({retour.left + 2, retour.top + 2}, 1);
+    EXPECT_EQ(fenetre->boutonTenu(), BoutonFenetre::Retour);
+    fenetre->glisser(MerDuNord);
+    EXPECT_EQ(fenetre->boutonTenu(), BoutonFenetre::Retour);
+    fenetre->lever(MerDuNord);
+    EXPECT_EQ(fenetre->boutonTenu(), std::nullopt);
+    fenetre->RetourClick();
 
     // A middle press on the map keeps the pointer on the map: a credit it crosses stays green.
     fenetre->AproposClick();
