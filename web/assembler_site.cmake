@@ -54,6 +54,9 @@ foreach(feuille style.css petits-ecrans.css)
   file(READ ${page}/${feuille} regles)
   string(REPLACE "${lien}" "<style>\n${regles}</style>" index "${index}")
 endforeach()
+# The map's size, written once in the core, in the page's attributes and rules.
+include(${CMAKE_CURRENT_LIST_DIR}/taille_carte.cmake)
+string(CONFIGURE "${index}" index @ONLY)
 file(WRITE ${SITE}/index.html "${index}")
 
 # The page fetches the renditions by name: the list it may ask for.

@@ -3,7 +3,7 @@
 // button events in and reads back what to draw. Every rule runs in the core, in WebAssembly; the
 // functions here only translate, and decide nothing.
 //
-// Coordinates are the map panel's logical pixels (582 x 604). A pointer position is given
+// Coordinates are the map panel's logical pixels (map/carte.h). A pointer position is given
 // unrounded, in logical pixels, with the number of device pixels per logical pixel: the core
 // picks the logical pixel the device pixel under the pointer shows, exactly as the desktop does.
 //

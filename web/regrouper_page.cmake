@@ -4,7 +4,8 @@
 # cannot resolve or a name nobody exports stops the build, and a warning stops it too, since a
 # warning there means a bundle that may not behave as its sources do.
 # cmake -DESBUILD=<esbuild> -DMODULES=<folder of the page's modules, principal.js the entry>
-#       -DMODULE=<hydrelle.js> -DTRAVAIL=<working folder> -DSORTIE=<page.js> -P regrouper_page.cmake
+#       -DMODULE=<hydrelle.js> -DTRAVAIL=<working folder> -DSORTIE=<page.js> [-DSOURCE=<repository>]
+#       -P regrouper_page.cmake
 foreach(v ESBUILD MODULES MODULE TRAVAIL SORTIE)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "regrouper_page.cmake: ${v} is not set")
@@ -29,8 +30,14 @@ file(REMOVE ${SORTIE})
 # is lost. Minified: names and spaces shrink, properties are left alone, and the emscripten
 # module reaches its exports by quoted names. The source map stays in the working folder, for
 # whoever debugs; the site does not carry it.
+# The map's size, which the modules name LARGEUR_CARTE and HAUTEUR_CARTE, is the core's.
+set(tailles "")
+if(DEFINED SOURCE)
+  include(${CMAKE_CURRENT_LIST_DIR}/taille_carte.cmake)
+  set(tailles --define:LARGEUR_CARTE=${LARGEUR_CARTE} --define:HAUTEUR_CARTE=${HAUTEUR_CARTE})
+endif()
 execute_process(
-  COMMAND ${ESBUILD} js/principal.js --bundle --format=esm
+  COMMAND ${ESBUILD} js/principal.js --bundle --format=esm ${tailles}
           --target=chrome89,edge89,firefox89,safari15,ios15 --minify
           --sourcemap=external --outfile=page.js --log-level=warning --color=false
   # Its messages then name a module as js/<name>.js, as web/ does.

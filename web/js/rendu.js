@@ -4,8 +4,10 @@
 import { Genre } from './liaison.js';
 import { ligne, police } from './polices.js';
 
-export const LargeurCarte = 582;
-export const HauteurCarte = 604;
+// The map's size as the core names it, given when the page is folded.
+/* global LARGEUR_CARTE, HAUTEUR_CARTE */
+export const LargeurCarte = LARGEUR_CARTE;
+export const HauteurCarte = HAUTEUR_CARTE;
 export const ToutLePanneau = Object.freeze({ left: 0, top: 0, width: LargeurCarte, height: HauteurCarte });
 
 export function couleurCss(c) {
