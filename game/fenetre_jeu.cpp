@@ -79,14 +79,19 @@ Point FenetreJeu::dansPanneau(Point p) {
 
 void FenetreJeu::pointerMove(Point p) {
     completer();
+    if (tenue_ == Surface::Aucune) {
+        // Nothing held: the panel's scene or the map's routes the move, over a button too (the
+        // button takes it, to no effect). Asked at every move, so no surface is looked up first.
+        if (panneauVisible() && PanneauApropos::RectPanneau.contient(p))
+            apropos_.pointerMove(dansPanneau(p));
+        else if (RectCarte.contient(p))
+            plateau_.scene().pointerMove(p);
+        return;
+    }
     switch (destinataire(p)) {
         case Surface::Panneau: apropos_.pointerMove(dansPanneau(p)); break;
-        // Over a button nothing held, the map's scene sees the button take the move.
-        case Surface::Carte:
-        case Surface::Bouton:
-            if (tenue_ == Surface::Aucune || tenue_ == Surface::Carte) plateau_.scene().pointerMove(p);
-            break;
-        default: break;
+        case Surface::Carte: plateau_.scene().pointerMove(p); break;
+        default: break;  // held by a button, the outside, or a panel hidden since
     }
 }
 

@@ -4,7 +4,7 @@
 //   node bench/web/mesurer.mjs [BUILD_WASM] [LOADS] [NATIVE_BUILD]   (defaults: build-wasm, 20, build)
 // Needs the wasm build with its site and the browser tests' npm packages (scripts/web_setup.sh).
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
@@ -195,12 +195,19 @@ await writeFile(path.join(blanc, 'index.html'), '<!DOCTYPE html><html lang="fr">
 await writeFile(path.join(blanc, 'carte.html'),
   '<!DOCTYPE html><html lang="fr"><title>carte</title><img src="Fond.gif" width="582" height="604" alt=""></html>\n');
 await writeFile(path.join(blanc, 'Fond.gif'), await readFile(path.join(site, 'pictures/Fond.gif')));
-const serveurs = [await servir(site, 0), await servir(blanc, 0)];
+// The site carries its modules folded into page.js only: the pointer's measure imports the
+// binding's module, which the build keeps where it folded it, beside a copy of the site.
+const modules = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-modules-'));
+await cp(site, modules, { recursive: true });
+await cp(path.join(build, 'web/page/js'), path.join(modules, 'js'), { recursive: true });
+await cp(path.join(build, 'web/page/hydrelle.js'), path.join(modules, 'hydrelle.js'));
+const serveurs = [await servir(site, 0), await servir(blanc, 0), await servir(modules, 0)];
 try {
   await mesurerTailles();
   await mesurerChargements(serveurs[0].adresse, serveurs[1].adresse);
-  await mesurerSurvol(serveurs[0].adresse);
+  await mesurerSurvol(serveurs[2].adresse);
 } finally {
   for (const { serveur } of serveurs) serveur.close();
   await rm(blanc, { recursive: true, force: true });
+  await rm(modules, { recursive: true, force: true });
 }
