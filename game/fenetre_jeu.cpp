@@ -278,6 +278,16 @@ ListeAffichage FenetreJeu::affichage() const {
     return liste;
 }
 
+std::vector<MotsPanneau> FenetreJeu::motsPanneau() const {
+    if (!panneauVisible()) return {};
+    std::vector<MotsPanneau> mots = apropos_.enMots();
+    for (MotsPanneau& m : mots) {
+        m.rect.left += PanneauApropos::RectPanneau.left;
+        m.rect.top += PanneauApropos::RectPanneau.top;
+    }
+    return mots;
+}
+
 std::string FenetreJeu::annonce() const {
     const Scene& scene = plateau_.scene();
     const TableControles& table = plateau_.table();

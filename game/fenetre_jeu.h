@@ -85,6 +85,10 @@ public:
     // Valid until the next change of the game.
     ListeAffichage affichage() const;
 
+    // The about panel's labels and credits as words, in reading order and in the map's
+    // coordinates, while it shows; none while it is hidden.
+    std::vector<MotsPanneau> motsPanneau() const;
+
     // What the game says now, as one line: the question shown, the score line, the end.
     std::string annonce() const;
 

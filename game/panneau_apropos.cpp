@@ -2,6 +2,7 @@
 // Moving onto the green one raises the red; moving on the bare panel puts every credit to rest.
 #include "game/panneau_apropos.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/liens.h"
@@ -27,24 +28,27 @@ Layer etiquette(std::string_view nom, std::string_view texte, Point coin, int la
 
 PanneauApropos::PanneauApropos(const FournisseurImages& images, OuvreurLiens ouvrir, const TextMeasure* mesure)
     : scene_(mesure), ouvrir_(std::move(ouvrir)) {
-    elvarde_ = creer("Elvarde", {24, 80, 233, 17}, images, LienFondCarte, true);
-    quivane_ = creer("Quivane", {88, 16, 105, 17}, images, LienAuteur, false);
-    torbanel_ = creer("Torbanel", {101, 120, 89, 17}, images, LienIdee, false);
+    elvarde_ = creer("Elvarde", AdresseFondCarte, {24, 80, 233, 17}, images, LienFondCarte, true);
+    quivane_ = creer("Quivane", NomAuteur, {88, 16, 105, 17}, images, LienAuteur, false);
+    torbanel_ = creer("Torbanel", NomIdee, {101, 120, 89, 17}, images, LienIdee, false);
 
     // Labels are sized to their text; the widths stand for the window's design font.
     for (const Layer& l : {etiquette("Auteur", "Auteur :", {8, 8}, 44),
                            etiquette("Real", "Réalisation sous Zephrane v4.0", {40, 32}, 190),
                            etiquette("LeFond", "Le fond de carte provient du site d'Elvarde", {5, 61}, 265),
                            etiquette("Dapres", "D'après une idée originale de:", {48, 102}, 180)}) {
-        scene_.fitToCaption(scene_.add(l));
+        const LayerId id = scene_.add(l);
+        scene_.fitToCaption(id);
+        etiquettes_.push_back(id);
     }
     retour_ = scene_.addWindowed({"Retour", {107, 144, 75, 25}, true});
     scene_.takeDirty();
 }
 
-PanneauApropos::Credit PanneauApropos::creer(std::string_view nom, Rect rect, const FournisseurImages& images,
-                                             std::string_view lien, bool avecFenetre) {
-    Credit c{};
+PanneauApropos::Credit PanneauApropos::creer(std::string_view nom, std::string_view texte, Rect rect,
+                                             const FournisseurImages& images, std::string_view lien,
+                                             bool avecFenetre) {
+    Credit c{.rouge = -1, .vert = -1, .texte = texte, .lien = lien};
     for (const char* couleur : {"Rouge", "Vert"}) {
         Layer l;
         l.name = std::string(nom) + couleur;
@@ -58,6 +62,19 @@ PanneauApropos::Credit PanneauApropos::creer(std::string_view nom, Rect rect, co
         scene_.setVisible(rouge, true);
     });
     return c;
+}
+
+std::vector<MotsPanneau> PanneauApropos::enMots() const {
+    std::vector<MotsPanneau> mots;
+    for (LayerId id : etiquettes_) {
+        const Layer& l = scene_.layer(id);
+        mots.push_back({l.rect, l.caption, {}});
+    }
+    for (const Credit& c : {quivane_, elvarde_, torbanel_}) mots.push_back({scene_.layer(c.vert).rect, c.texte, c.lien});
+    std::stable_sort(mots.begin(), mots.end(), [](const MotsPanneau& a, const MotsPanneau& b) {
+        return a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
+    });
+    return mots;
 }
 
 void PanneauApropos::Panel2MouseMove() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "game/plateau.h"
 #include "map/scene.h"
@@ -12,6 +13,14 @@ namespace hydrelle {
 
 // Asks the desktop to open a link; `avecFenetre` tells whether the main window owns the request.
 using OuvreurLiens = std::function<void(std::string_view lien, bool avecFenetre)>;
+
+// A piece of the panel as words: a label's text, or a credit's text and the link it opens. A
+// page gives these to its readers and its keyboard in place of the pictures.
+struct MotsPanneau {
+    Rect rect;              // where the label or the credit's picture lies, in the panel's coordinates
+    std::string_view texte;
+    std::string_view lien;  // empty for a label
+};
 
 class PanneauApropos {
 public:
@@ -29,6 +38,11 @@ public:
     Scene& scene() { return scene_; }
     const Scene& scene() const { return scene_; }
     int Retour() const { return retour_; }
+
+    // Every label and credit in reading order: top to bottom, then left to right. The texts
+    // are the ones the labels show and the credits' pictures were drawn from. Valid until the
+    // next change of a label.
+    std::vector<MotsPanneau> enMots() const;
 
     // A pointer move on the panel's bare surface: every credit comes to rest.
     void Panel2MouseMove();
@@ -48,15 +62,18 @@ private:
     struct Credit {
         LayerId rouge;
         LayerId vert;
+        std::string_view texte;
+        std::string_view lien;
     };
-    Credit creer(std::string_view nom, Rect rect, const FournisseurImages& images, std::string_view lien,
-                 bool avecFenetre);
+    Credit creer(std::string_view nom, std::string_view texte, Rect rect, const FournisseurImages& images,
+                 std::string_view lien, bool avecFenetre);
     bool surPanneau(Point p) const;
     void presser(Point p, Receiver recu);
 
     Scene scene_;
     OuvreurLiens ouvrir_;
     Credit quivane_{}, elvarde_{}, torbanel_{};
+    std::vector<LayerId> etiquettes_;
     int retour_ = -1;
     bool panneauTient_ = false;  // a press on the bare panel holds the pointer
 };

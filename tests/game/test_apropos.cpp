@@ -166,5 +166,32 @@ TEST_F(Apropos, LabelsAndButtonTakeThePointerAwayFromThePanel) {
     EXPECT_EQ(vu(SurQuivane), "QuivaneRouge");
 }
 
+// The panel in words, for a page's readers and keyboard: every label and credit once, in the
+// order a reader meets them, and each credit's link the one a click on its picture opens.
+TEST_F(Apropos, InWordsGivesEveryTextInReadingOrderAndEachCreditTheLinkItsClickOpens) {
+    const std::vector<MotsPanneau> mots = panneau.enMots();
+    std::vector<std::pair<std::string, std::string>> lus;
+    for (const MotsPanneau& m : mots) lus.emplace_back(m.texte, m.lien);
+    const std::vector<std::pair<std::string, std::string>> attendus{
+        {"Auteur :", ""},
+        {std::string(NomAuteur), std::string(LienAuteur)},
+        {"Réalisation sous Zephrane v4.0", ""},
+        {"Le fond de carte provient du site d'Elvarde", ""},
+        {std::string(AdresseFondCarte), std::string(LienFondCarte)},
+        {"D'après une idée originale de:", ""},
+        {std::string(NomIdee), std::string(LienIdee)},
+    };
+    EXPECT_EQ(lus, attendus);
+    for (const MotsPanneau& m : mots) {
+        if (m.lien.empty()) continue;
+        const Point centre{m.rect.left + m.rect.width / 2, m.rect.top + m.rect.height / 2};
+        ouverts.clear();
+        panneau.pointerMove(centre);
+        cliquer(centre);
+        ASSERT_EQ(ouverts.size(), 1u) << m.texte;
+        EXPECT_EQ(ouverts[0].first, m.lien) << "the credit's picture under its words opens its link";
+    }
+}
+
 }  // namespace
 }  // namespace hydrelle

@@ -351,5 +351,24 @@ TEST_F(Fenetre, TheAnnouncementSaysTheQuestionTheScoreAndTheEnd) {
     EXPECT_EQ(fenetre->annonce(), "Le jeu est terminé Bonnes réponses: 37 / 37");
 }
 
+// The panel's words follow it: none while it is hidden, and while it shows each one where a
+// tap on the map's coordinates reaches its credit, which opens the same link.
+TEST_F(Fenetre, ThePanelsWordsLieWhereItsCreditsShowOnlyWhileItShows) {
+    EXPECT_TRUE(fenetre->motsPanneau().empty());
+    fenetre->AproposClick();
+    const std::vector<MotsPanneau> mots = fenetre->motsPanneau();
+    ASSERT_EQ(mots.size(), fenetre->apropos().enMots().size());
+    for (const MotsPanneau& m : mots) {
+        if (m.lien.empty()) continue;
+        ouverts.clear();
+        const Point centre{m.rect.left + m.rect.width / 2, m.rect.top + m.rect.height / 2};
+        fenetre->toucher(centre, 1);
+        fenetre->lever(centre);
+        EXPECT_EQ(ouverts, std::vector<std::string>{std::string(m.lien)}) << m.texte;
+    }
+    fenetre->RetourClick();
+    EXPECT_TRUE(fenetre->motsPanneau().empty());
+}
+
 }  // namespace
 }  // namespace hydrelle
