@@ -51,6 +51,8 @@ struct Etat {
     RenditionsDonnees renditions;
     std::vector<std::int32_t> affichage;
     std::string textes;
+    std::vector<std::int32_t> mots;
+    std::string textesMots;
     std::vector<std::int32_t> sales;
     std::vector<std::uint8_t> rgba;
     int largeurRgba = 0;
@@ -142,6 +144,11 @@ EMSCRIPTEN_KEEPALIVE void hy_lever(double x, double y, double ratio) { fenetre()
 
 EMSCRIPTEN_KEEPALIVE void hy_annuler(void) { fenetre().annuler(); }
 
+EMSCRIPTEN_KEEPALIVE int hy_touche(int touche) {
+    if (touche < static_cast<int>(Touche::Gauche) || touche > static_cast<int>(Touche::Eteindre)) return 0;
+    return fenetre().touche(static_cast<Touche>(touche)) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void hy_cliquer(int bouton) {
     switch (static_cast<BoutonFenetre>(bouton)) {
         case BoutonFenetre::Retour: fenetre().RetourClick(); break;
@@ -173,6 +180,24 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* hy_affichage(void) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hy_textes(void) { return etat().textes.data(); }
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* hy_mots(void) {
+    Etat& e = etat();
+    const std::vector<MotsPanneau> mots = e.fenetre->motsPanneau();
+    e.mots.assign(1, static_cast<std::int32_t>(mots.size()));
+    e.textesMots.clear();
+    for (const MotsPanneau& m : mots) {
+        const auto texte = static_cast<std::int32_t>(e.textesMots.size());
+        e.textesMots.append(m.texte);
+        const auto lien = static_cast<std::int32_t>(e.textesMots.size());
+        e.textesMots.append(m.lien);
+        ajouter(e.mots, {m.rect.left, m.rect.top, m.rect.width, m.rect.height, texte,
+                         static_cast<std::int32_t>(m.texte.size()), lien, static_cast<std::int32_t>(m.lien.size())});
+    }
+    return e.mots.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hy_textes_mots(void) { return etat().textesMots.data(); }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* hy_rgba(int numero, int id, int echelle) {
     Etat& e = etat();

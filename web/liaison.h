@@ -40,6 +40,11 @@ void hy_glisser(double x, double y, double ratio);
 void hy_lever(double x, double y, double ratio);
 void hy_annuler(void);
 
+// A key on the map, as FenetreJeu::touche takes it: 0 left, 1 right, 2 up, 3 down (the light
+// moves to the nearest river that way), 4 Enter or Space (the lit river answered, as a click),
+// 5 Escape (the light out). Returns 1 when the key was the map's; any other number is not.
+int hy_touche(int touche);
+
 // A button of the draw list clicked (a mouse click, Space or Enter on the focused button), by
 // its number there.
 void hy_cliquer(int bouton);
@@ -67,6 +72,14 @@ const std::int32_t* hy_sales(void);
 const std::int32_t* hy_affichage(void);
 // The captions of the last hy_affichage(), UTF-8 one after the other.
 const char* hy_textes(void);
+
+// FenetreJeu::motsPanneau(), the about panel's labels and credits as words in reading order
+// while it shows: [n, then n items of 8 int32 each], valid until the next call:
+//   left, top, width, height    where the label or the credit's picture lies, in map coordinates
+//   texte, longueur             its text, as bytes of hy_textes_mots()
+//   lien, longueur              a credit's link, as bytes of hy_textes_mots(); empty for a label
+const std::int32_t* hy_mots(void);
+const char* hy_textes_mots(void);
 
 // A picture layer's pixels as RGBA (transparent entry with alpha 0), at scale 1 (what the
 // game reads) or 2 (its rendition, once given); null if there is none. Its size is then

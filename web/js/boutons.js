@@ -15,6 +15,7 @@ export class Boutons {
       });
     });
     this.commencer = this.elements[Ids.indexOf('Commencer')];
+    this.apropos = this.elements[Ids.indexOf('Apropos')];
     // Where each button was last placed: a hover repaints often, the buttons seldom move.
     this.places = new Map();
   }
@@ -35,11 +36,22 @@ export class Boutons {
         if (bouton.textContent !== p.texte) bouton.textContent = p.texte;
         bouton.hidden = false;
       } else if (!bouton.hidden) {
-        // A hidden button hands the focus on to the next in tab order, as on the desktop.
         const avaitFocus = document.activeElement === bouton;
         bouton.hidden = true;
-        if (avaitFocus) this.commencer.focus();
+        if (avaitFocus) this.rendreFocus();
       }
     });
   }
+
+  // Where the focus goes when what held it hides: Retour and the about panel close, and the
+  // focus goes back to "A propos...", which opened them, or to Commencer on a screen that does
+  // not show "A propos..." now.
+  rendreFocus() {
+    (this.apropos.getClientRects().length > 0 ? this.apropos : this.commencer).focus();
+  }
+}
+
+// Whether the draw list shows the about panel: it holds the panel's Retour then.
+export function panneauMontre(elements) {
+  return elements.some((e) => e.genre === Genre.Bouton && Ids[e.bouton] === 'Retour');
 }

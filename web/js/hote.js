@@ -5,22 +5,30 @@ import { mesurer } from './polices.js';
 // Only a mail message or a web page is ever asked for, whatever the core passes.
 const Schemas = ['mailto:', 'https:', 'http:'];
 
-// A real link, clicked: a web page opens in a new tab that cannot reach back into this one;
-// a mail link goes to the browser's mail handler and leaves the page where it is.
-export function ouvrirLien(lien) {
+// A real link to what the core names: a web page opens in a new tab that cannot reach back
+// into this one; a mail link goes to the browser's mail handler and leaves the page where it
+// is. Null for anything else.
+export function elementLien(lien) {
   let url;
   try {
     url = new URL(lien);
   } catch {
-    return;
+    return null;
   }
-  if (!Schemas.includes(url.protocol.toLowerCase())) return;
+  if (!Schemas.includes(url.protocol.toLowerCase())) return null;
   const a = document.createElement('a');
   a.href = url.href;
   if (url.protocol !== 'mailto:') {
     a.target = '_blank';
     a.rel = 'noopener noreferrer';
   }
+  return a;
+}
+
+// The link clicked, as the page's own links are.
+export function ouvrirLien(lien) {
+  const a = elementLien(lien);
+  if (!a) return;
   a.hidden = true;
   document.body.append(a);
   a.click();

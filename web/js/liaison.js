@@ -46,6 +46,9 @@ export class Liaison {
   lever(x, y, ratio) { this.m._hy_lever(x, y, ratio); }
   annuler() { this.m._hy_annuler(); }
 
+  // A key on the map: 0 left, 1 right, 2 up, 3 down, 4 answer, 5 light out.
+  touche(touche) { return this.m._hy_touche(touche) !== 0; }
+
   // A button of the draw list clicked, by its number there.
   cliquer(bouton) { this.m._hy_cliquer(bouton); }
 
@@ -83,6 +86,24 @@ export class Liaison {
       });
     }
     return elements;
+  }
+
+  // The about panel's labels and credits as words, in reading order, while it shows: each with
+  // its rectangle's fields in map pixels, its `texte` and, for a credit, its `lien`.
+  mots() {
+    const t = this.table(this.m._hy_mots(), 8);
+    const p = this.m._hy_textes_mots();
+    const octets = this.m.HEAPU8;
+    const lire = (debut, longueur) => utf8.decode(octets.subarray(p + debut, p + debut + longueur));
+    const mots = [];
+    for (let i = 0; i < t[0]; ++i) {
+      const k = 1 + 8 * i;
+      mots.push({
+        left: t[k], top: t[k + 1], width: t[k + 2], height: t[k + 3],
+        texte: lire(t[k + 4], t[k + 5]), lien: lire(t[k + 6], t[k + 7]),
+      });
+    }
+    return mots;
   }
 
   // A picture layer's pixels at scale 1 or 2 as ImageData over the module's memory, valid until

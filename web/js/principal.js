@@ -3,12 +3,14 @@
 import './installation.js';
 import { Annonce } from './annonce.js';
 import { Boutons } from './boutons.js';
+import { brancherClavier } from './clavier.js';
 import { hote } from './hote.js';
 import { Images } from './images.js';
 import { Liaison } from './liaison.js';
 import { brancherDoigt } from './doigt.js';
 import { ratioAffiche, suivreEchelle } from './disposition.js';
 import { brancherPointeur } from './pointeur.js';
+import { MotsApropos } from './mots_apropos.js';
 import { chargerPolices } from './polices.js';
 import { Renditions } from './renditions.js';
 import { Rendu, ToutLePanneau } from './rendu.js';
@@ -23,6 +25,7 @@ const rendu = new Rendu(canvas, liaison, images);
 const annonce = new Annonce(document.getElementById('annonce'), liaison);
 const renditions = new Renditions(liaison);
 const boutons = new Boutons(liaison, apres);
+const motsApropos = new MotsApropos(document.getElementById('mots-apropos'), liaison, boutons);
 let toutRepeindre = false;
 
 // After every event: what the core marked is repainted, and the buttons and the live region
@@ -35,6 +38,7 @@ function apres() {
   const elements = liaison.affichage();
   rendu.peindre(elements, sales);
   boutons.placer(elements);
+  motsApropos.actualiser(elements);
   annonce.actualiser();
 }
 
@@ -80,6 +84,7 @@ suivreEchelle(canvas, () => dimensionner().then(apres));
 boutons.commencer.focus();
 brancherPointeur(canvas, liaison, apres);
 brancherDoigt(canvas, liaison, apres);
+brancherClavier(canvas, liaison, apres);
 // Once the frame that shows the map is made: the task after the next frame's callbacks.
 requestAnimationFrame(() => setTimeout(() => {
   performance.mark('hydrelle-premiere-image');
