@@ -16,9 +16,19 @@ import { Renditions } from './renditions.js';
 import { Rendu, ToutLePanneau } from './rendu.js';
 
 const canvas = document.getElementById('carte');
-const [, liaison] = await Promise.all([chargerPolices(), Liaison.charger(hote)]);
-// The core measures its labels as it builds them: the faces are in by now.
-liaison.creer();
+const liaison = await Promise.all([chargerPolices(), Liaison.charger(hote)])
+  .then(([, l]) => {
+    // The core measures its labels as it builds them: the faces are in by now.
+    l.creer();
+    return l;
+  })
+  .catch((e) => {
+    // Without the faces or the core there is no game: the page says so and offers to try
+    // again (index.html), and goes no further.
+    console.info('Hydrelle:', e);
+    globalThis.hydrelleEchec?.('chargement');
+    return new Promise(() => {});
+  });
 
 const images = new Images(liaison);
 const rendu = new Rendu(canvas, liaison, images);
@@ -54,17 +64,37 @@ function repeindreTout() {
 
 // Device pixels per map pixel, and the renditions they ask for: the screen's pixel ratio times
 // the map's shown scale, followed as the page is zoomed, moved to another screen or resized.
+// The renditions are a bonus: while the site does not give them, the game shows the pictures it
+// carries, and asks again a little later, then less and less often, and as the network returns.
 let renditionsDemandees = false;
+let relance = null;
+let delaiRelance = 5000;
+function relancer() {
+  if (relance !== null) return;
+  const encore = () => {
+    clearTimeout(relance);
+    removeEventListener('online', encore);
+    relance = null;
+    dimensionner().then(apres);
+  };
+  relance = setTimeout(encore, delaiRelance);
+  delaiRelance = Math.min(2 * delaiRelance, 120000);
+  addEventListener('online', encore);
+}
 async function dimensionner() {
   const ratio = ratioAffiche(canvas);
-  const fines = liaison.avecRendition(ratio);
-  if (fines) await renditions.charger('Fond');
+  let fines = liaison.avecRendition(ratio);
+  if (fines) fines = await renditions.charger('Fond').then(() => true, () => false);
+  if (liaison.avecRendition(ratio) && !fines) relancer();
   rendu.dimensionner(ratio, fines);
   toutRepeindre = true;
   if (fines && !renditionsDemandees) {
     renditionsDemandees = true;
     renditions.toutes(repeindreTout).then(() => {
       requestAnimationFrame(() => setTimeout(() => performance.mark('hydrelle-renditions')));
+    }, () => {
+      renditionsDemandees = false;
+      relancer();
     });
   }
 }

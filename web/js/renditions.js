@@ -8,7 +8,8 @@ export class Renditions {
     this.chargees = new Map();
   }
 
-  // One rendition, fetched once; resolves when the core has it.
+  // One rendition, fetched once; resolves when the core has it. A fetch that fails is not kept:
+  // the next call fetches again.
   charger(nom) {
     let promesse = this.chargees.get(nom);
     if (!promesse) {
@@ -16,6 +17,7 @@ export class Renditions {
         if (!reponse.ok) throw new Error(`${reponse.url}: ${reponse.status}`);
         this.liaison.donnerRendition(nom, new Uint8Array(await reponse.arrayBuffer()));
       });
+      promesse.catch(() => this.chargees.delete(nom));
       this.chargees.set(nom, promesse);
     }
     return promesse;
