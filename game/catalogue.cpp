@@ -57,4 +57,14 @@ const Riviere& riviere(int index) {
     return Catalogue[static_cast<std::size_t>(index - 1)];
 }
 
+std::string_view nomAvecArticle(const Riviere& r) {
+    // Every question is "Où est <the name with its article> ?".
+    constexpr std::string_view Debut = "Où est ", Fin = " ?";
+    std::string_view q = r.question;
+    assert(q.starts_with(Debut) && q.ends_with(Fin));
+    q.remove_prefix(Debut.size());
+    q.remove_suffix(Fin.size());
+    return q;
+}
+
 }  // namespace hydrelle

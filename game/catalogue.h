@@ -36,4 +36,8 @@ const std::array<Riviere, NbRivieresCatalogue>& catalogue();
 // The river of index 1..37.
 const Riviere& riviere(int index);
 
+// The river's name with its article, as its question says it: "la Moselle", "l'Adour",
+// "le Gave De Pau".
+std::string_view nomAvecArticle(const Riviere& r);
+
 }  // namespace hydrelle

@@ -60,6 +60,7 @@ void MoteurQuiz::GererReponse(int index) {
     if (!etat_.JeuEnCours) return;
     ++etat_.NbReponses;
     legende(slot::TotalReponse, std::to_string(etat_.NbReponses));
+    derniereReponse_ = Reponse{index == etat_.RiviereCourante, etat_.RiviereCourante};
     if (index == etat_.RiviereCourante) {
         const LayerId verte = table_[index + slot::Verte];
         scene_.raise(verte);
@@ -78,6 +79,7 @@ void MoteurQuiz::GererReponse(int index) {
 }
 
 void MoteurQuiz::CommencerClick() {
+    derniereReponse_.reset();
     if (etat_.PartieLancee == 0) {
         etat_.PartieLancee = 1;
         legendeCommencer_("Réinitialisation");
@@ -114,6 +116,7 @@ void MoteurQuiz::CommencerClick() {
 }
 
 void MoteurQuiz::EtatInitial() {
+    derniereReponse_.reset();
     InitialiserTirage();
     etat_.JeuEnCours = false;
     etat_.PartieLancee = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "game/etat_jeu.h"
@@ -28,6 +29,14 @@ public:
     // The state reset the window performs when it is built, after the idle look is set.
     void EtatInitial();
 
+    // The last answer of the game under way or just ended: right or wrong, and the river that
+    // was asked. None before the first answer, and after a start or a reset.
+    struct Reponse {
+        bool juste = false;
+        int demandee = 0;
+    };
+    const std::optional<Reponse>& derniereReponse() const { return derniereReponse_; }
+
     const EtatJeu& etat() const { return etat_; }
     const hydrelle::DejaPosee& dejaPosee() const { return dejaPosee_; }
 
@@ -42,6 +51,7 @@ private:
     Generateur generateur_;
     EtatJeu etat_;
     hydrelle::DejaPosee dejaPosee_{};
+    std::optional<Reponse> derniereReponse_;
 };
 
 }  // namespace hydrelle

@@ -70,18 +70,27 @@ TEST(Catalogue, OverlaysShareTheirCornerAndDifferOnlyForThreeRivers) {
     }
 }
 
-TEST(Catalogue, QuestionsNameTheRiverWithItsArticle) {
+// The river's name with its article, as French says it.
+std::string avecArticle(const Riviere& r) {
     const std::set<std::string_view> elision{"Adour", "Aisne", "Allier", "Ariege", "Aude", "Eure",
                                              "Indre", "Isere", "Isle", "Oise", "Yonne"};
     const std::set<std::string_view> masculin{"Cher", "Doubs", "GaveDePau", "Loir", "Lot", "Rhin", "Rhone", "Tarn"};
-    for (const Riviere& r : catalogue()) {
-        std::string article = elision.count(r.radical) ? "l'" : masculin.count(r.radical) ? "le " : "la ";
-        // The question capitalises "De" where the map label reads "Gave de Pau".
-        const std::string nom = r.radical == "GaveDePau" ? "Gave De Pau" : std::string(r.nom);
-        EXPECT_EQ(r.question, "Où est " + article + nom + " ?") << r.radical;
-    }
+    const std::string article = elision.count(r.radical) ? "l'" : masculin.count(r.radical) ? "le " : "la ";
+    // The question capitalises "De" where the map label reads "Gave de Pau".
+    return article + (r.radical == "GaveDePau" ? "Gave De Pau" : std::string(r.nom));
+}
+
+TEST(Catalogue, QuestionsNameTheRiverWithItsArticle) {
+    for (const Riviere& r : catalogue()) EXPECT_EQ(r.question, "Où est " + avecArticle(r) + " ?") << r.radical;
     EXPECT_EQ(riviere(4).question, "Où est l'Ariège ?");
     EXPECT_EQ(riviere(14).nom, "Gave de Pau");
+}
+
+// What the live region says of the river asked when the answer was wrong.
+TEST(Catalogue, TheNameWithItsArticleIsTheOneTheQuestionSays) {
+    for (const Riviere& r : catalogue()) EXPECT_EQ(nomAvecArticle(r), avecArticle(r)) << r.radical;
+    EXPECT_EQ(nomAvecArticle(riviere(29)), "le Rhône");
+    EXPECT_EQ(nomAvecArticle(riviere(37)), "l'Yonne");
 }
 
 }  // namespace
