@@ -184,6 +184,34 @@ void FenetreJeu::annuler() {
         eteindre();
 }
 
+bool FenetreJeu::touche(Touche t) {
+    completer();
+    if (tenue_ != Surface::Aucune) return false;
+    if (!voisinage_) voisinage_.emplace(plateau_.scene(), plateau_.table(), plateau_.quiz().etat());
+    Scene& carte = plateau_.scene();
+    const auto fleche = [&](Direction d) {
+        if (const auto v = voisinage_->voisine(d)) carte.pointerMove(v->point);
+    };
+    switch (t) {
+        case Touche::Gauche: fleche(Direction::Gauche); break;
+        case Touche::Droite: fleche(Direction::Droite); break;
+        case Touche::Haut: fleche(Direction::Haut); break;
+        case Touche::Bas: fleche(Direction::Bas); break;
+        case Touche::Valider:
+            if (const int i = voisinage_->allumee())
+                if (const auto p = voisinage_->point(i)) {
+                    // A mouse clicks where it has come: the move raises the lit overlay, which
+                    // then takes the click whatever was raised over it since.
+                    carte.pointerMove(*p);
+                    carte.pointerPress(*p);
+                    carte.pointerRelease(*p);
+                }
+            break;
+        case Touche::Eteindre: eteindre(); break;
+    }
+    return true;
+}
+
 std::optional<PointAtteint> FenetreJeu::atteindre(Point p) {
     const auto atteint = pointAtteint(plateau_.scene(), plateau_.table(), plateau_.quiz().etat(), p, portee_);
     if (atteint)
@@ -288,21 +316,49 @@ std::vector<MotsPanneau> FenetreJeu::motsPanneau() const {
     return mots;
 }
 
+namespace {
+
+// Appends a sentence, one space after the last; a label that reads without its punctuation
+// (the end, the score) is given a full stop.
+void ajouterPhrase(std::string& texte, std::string phrase) {
+    if (phrase.empty()) return;
+    if (const char fin = phrase.back(); fin != '.' && fin != '?' && fin != '!') phrase += '.';
+    if (!texte.empty()) texte += ' ';
+    texte += phrase;
+}
+
+}  // namespace
+
 std::string FenetreJeu::annonce() const {
     const Scene& scene = plateau_.scene();
     const TableControles& table = plateau_.table();
-    std::string texte;
-    // Each label shown, in reading order, one space apart.
-    const auto ajouter = [&](int s) {
+    // What a label says while it shows.
+    const auto montre = [&](int s) {
         const LayerId id = table[s];
-        const std::string& partie = scene.layer(id).caption;
-        if (!scene.shown(id) || partie.empty()) return;
-        if (!texte.empty()) texte += ' ';
-        texte += partie;
+        return scene.shown(id) ? scene.layer(id).caption : std::string();
     };
-    for (int i = 1; i <= NbRivieresCatalogue; ++i) ajouter(slot::Question + i);
-    ajouter(slot::Fin);
-    for (int s : {slot::LabelNbBonneReponse, slot::BonneReponse, slot::AfficheSeparateur, slot::TotalReponse}) ajouter(s);
+    std::string texte;
+    // The map shows the verdict in colour only; a player who does not see it is told.
+    if (const auto& reponse = plateau_.quiz().derniereReponse()) {
+        if (reponse->juste) {
+            ajouterPhrase(texte, "Bonne réponse !");
+        } else {
+            ajouterPhrase(texte, "Mauvaise réponse.");
+            ajouterPhrase(texte, "La rivière demandée, " + std::string(nomAvecArticle(riviere(reponse->demandee))) +
+                                     ", est montrée en rouge.");
+        }
+    }
+    for (int i = 1; i <= NbRivieresCatalogue; ++i) ajouterPhrase(texte, montre(slot::Question + i));
+    ajouterPhrase(texte, montre(slot::Fin));
+    // The score's labels, in reading order, make one sentence.
+    std::string score;
+    for (int s : {slot::LabelNbBonneReponse, slot::BonneReponse, slot::AfficheSeparateur, slot::TotalReponse}) {
+        const std::string partie = montre(s);
+        if (partie.empty()) continue;
+        if (!score.empty()) score += ' ';
+        score += partie;
+    }
+    ajouterPhrase(texte, score);
     return texte;
 }
 

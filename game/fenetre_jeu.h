@@ -12,8 +12,13 @@
 #include "game/panneau_apropos.h"
 #include "game/plateau.h"
 #include "game/portee.h"
+#include "game/voisine.h"
 
 namespace hydrelle {
+
+// The keys a player without a pointer plays the map with: the arrows, Enter or Space to answer,
+// Escape to put the light out.
+enum class Touche { Gauche, Droite, Haut, Bas, Valider, Eteindre };
 
 struct OptionsFenetre {
     FournisseurImages images{};
@@ -70,6 +75,17 @@ public:
     // The system took the contact over (a gesture, a call): nothing answered, no link opened.
     void annuler();
 
+    // A key for the map. An arrow lights the river Voisinage::voisine() finds from the lit one
+    // (from the map's centre with none lit), by a pointer move at its point, as a mouse
+    // arriving there would; with nothing that way, nothing changes. Valider answers the lit
+    // river as a click there would (the pointer moved to its point, pressed and released), and
+    // nothing when none is lit or it cannot be lit at any point now. The light stays where
+    // the keys left it, as under a mouse that has not moved. Eteindre puts the light out.
+    // While a mouse button or a finger holds the pointer the hand plays, not the keys: the key
+    // does nothing and is left to the page. Returns whether the key was the map's, which the
+    // page then keeps the browser from acting on (scrolling under an arrow or Space).
+    bool touche(Touche t);
+
     // The window's button that holds the pointer: the one a press or a finger began on, until
     // the last button is released or the finger lifts. A toolkit's own button takes those
     // events then, the game none of them.
@@ -89,7 +105,9 @@ public:
     // coordinates, while it shows; none while it is hidden.
     std::vector<MotsPanneau> motsPanneau() const;
 
-    // What the game says now, as one line: the question shown, the score line, the end.
+    // What the game says now, for a screen reader: whether the last answer was right (and
+    // which river was asked when it was not), the question shown or the end, and the score,
+    // each a sentence ending with its punctuation, one space apart; empty while no game runs.
     std::string annonce() const;
 
 private:
@@ -117,6 +135,8 @@ private:
     int boutons_ = 0;  // the mouse's buttons held, one bit each
     bool touche_ = false;  // the surface held is held by a finger or a pen
     double portee_ = PorteeDoigtCss;  // in map pixels
+    // Read from the pictures at the first key, once every picture is given.
+    std::optional<Voisinage> voisinage_;
 };
 
 }  // namespace hydrelle

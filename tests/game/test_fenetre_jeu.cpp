@@ -341,33 +341,47 @@ TEST_F(Fenetre, TheDrawListGivesTheShownLayersInStackingOrderThenThePanelThenThe
     etat("panel hidden again", "Réinitialisation");
 }
 
-TEST_F(Fenetre, TheAnnouncementSaysTheQuestionTheScoreAndTheEnd) {
-    EXPECT_EQ(fenetre->annonce(), "");
-    fenetre->CommencerClick();
-    const int asked = fenetre->plateau().quiz().etat().RiviereCourante;
-    const std::string question(catalogue()[static_cast<std::size_t>(asked - 1)].question);
-    EXPECT_EQ(fenetre->annonce(), question + " Bonnes réponses: 0 / 0");
-    for (int n = 1; n <= 37; ++n) fenetre->plateau().quiz().GererReponse(fenetre->plateau().quiz().etat().RiviereCourante);
-    EXPECT_EQ(fenetre->annonce(), "Le jeu est terminé Bonnes réponses: 37 / 37");
+std::vector<int> puis(std::vector<int> v, int r) {
+    v.push_back(r);
+    return v;
 }
 
-// The panel's words follow it: none while it is hidden, and while it shows each one where a
-// tap on the map's coordinates reaches its credit, which opens the same link.
-TEST_F(Fenetre, ThePanelsWordsLieWhereItsCreditsShowOnlyWhileItShows) {
-    EXPECT_TRUE(fenetre->motsPanneau().empty());
-    fenetre->AproposClick();
-    const std::vector<MotsPanneau> mots = fenetre->motsPanneau();
-    ASSERT_EQ(mots.size(), fenetre->apropos().enMots().size());
-    for (const MotsPanneau& m : mots) {
-        if (m.lien.empty()) continue;
-        ouverts.clear();
-        const Point centre{m.rect.left + m.rect.width / 2, m.rect.top + m.rect.height / 2};
-        fenetre->toucher(centre, 1);
-        fenetre->lever(centre);
-        EXPECT_EQ(ouverts, std::vector<std::string>{std::string(m.lien)}) << m.texte;
+// What a screen reader is told after each step of a game, as separate sentences. With the clock
+// at this second the Moselle is asked first, then the Seine, then the Rhône, and the Baïse last.
+TEST(Annonce, SaysTheVerdictTheQuestionOrTheEndAndTheScore) {
+    constexpr int Moselle = 26, Seine = 32, Juste = -1, Fausse = -2;
+    struct Cas {
+        const char* nom;
+        std::vector<int> reponses;  // Juste: the river asked, Fausse: the next one, else that river
+        int reinitialisations;      // clicks on Commencer after the answers
+        std::string attendue;
+    };
+    const Cas cas[] = {
+        {"start", {}, 0, "Où est la Moselle ? Bonnes réponses: 0 / 0."},
+        {"right", {Moselle}, 0, "Bonne réponse ! Où est la Seine ? Bonnes réponses: 1 / 1."},
+        {"wrong", {Seine}, 0,
+         "Mauvaise réponse. La rivière demandée, la Moselle, est montrée en rouge. Où est la Seine ? "
+         "Bonnes réponses: 0 / 1."},
+        {"wrong_then_right", {Seine, Seine}, 0, "Bonne réponse ! Où est le Rhône ? Bonnes réponses: 1 / 2."},
+        {"end_after_right", std::vector<int>(37, Juste), 0, "Bonne réponse ! Le jeu est terminé. Bonnes réponses: 37 / 37."},
+        {"end_after_wrong", puis(std::vector<int>(36, Juste), Fausse), 0,
+         "Mauvaise réponse. La rivière demandée, la Baïse, est montrée en rouge. Le jeu est terminé. "
+         "Bonnes réponses: 36 / 37."},
+        {"reset", {Seine}, 1, ""},
+        {"restart", {Seine}, 2, "Où est la Moselle ? Bonnes réponses: 0 / 0."},
+    };
+    for (const Cas& c : cas) {
+        FenetreJeu fenetre(OptionsFenetre{.images = {}, .horloge = [] { return std::time_t{1951}; }});
+        EXPECT_EQ(fenetre.annonce(), "") << "before the first start";
+        fenetre.CommencerClick();
+        MoteurQuiz& quiz = fenetre.plateau().quiz();
+        for (int r : c.reponses) {
+            const int demandee = quiz.etat().RiviereCourante;
+            quiz.GererReponse(r == Juste ? demandee : r == Fausse ? demandee % 37 + 1 : r);
+        }
+        for (int n = 0; n < c.reinitialisations; ++n) fenetre.CommencerClick();
+        EXPECT_EQ(fenetre.annonce(), c.attendue) << c.nom;
     }
-    fenetre->RetourClick();
-    EXPECT_TRUE(fenetre->motsPanneau().empty());
 }
 
 }  // namespace

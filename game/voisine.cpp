@@ -1,0 +1,89 @@
+// Each river's pixels found once by one pass over the background's river line; at each press
+// only lightability, which the game changes, is read again.
+#include "game/voisine.h"
+
+#include <algorithm>
+
+#include "game/survol.h"
+#include "map/carte.h"
+
+namespace hydrelle {
+
+Voisinage::Voisinage(const Scene& scene, const TableControles& table, const EtatJeu& etat)
+    : scene_(scene), table_(table), etat_(etat) {
+    const int n = std::min<int>(etat.NbRivieres, NbRivieresCatalogue);
+    for (int y = 0; y < HauteurCarte; ++y)
+        for (int x = 0; x < LargeurCarte; ++x) {
+            const Point p{x, y};
+            if (!surLigneDuFond(scene, table, etat, p)) continue;
+            for (int i = 1; i <= n; ++i) {
+                const LayerId bleue = table[i + slot::Bleue];
+                const Rect& r = scene.pictureLayer(bleue).rect;
+                if (r.contient(p) && scene.pixel(bleue, x - r.left, y - r.top) == etat.CouleurRiviereBleue)
+                    pixels_[static_cast<std::size_t>(i)].push_back(p);
+            }
+        }
+    for (std::vector<Point>& pixels : pixels_) {
+        if (pixels.empty()) continue;
+        double sx = 0, sy = 0;
+        for (Point p : pixels) {
+            sx += p.x;
+            sy += p.y;
+        }
+        const double cx = sx / static_cast<double>(pixels.size()), cy = sy / static_cast<double>(pixels.size());
+        const auto d = [cx, cy](Point p) { return (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy); };
+        // Stable: of pixels as near, the first in reading order.
+        std::stable_sort(pixels.begin(), pixels.end(), [&](Point a, Point b) { return d(a) < d(b); });
+    }
+}
+
+std::optional<Point> Voisinage::point(int riviere) const {
+    if (riviere < 1 || riviere > NbRivieresCatalogue) return std::nullopt;
+    for (Point p : pixels_[static_cast<std::size_t>(riviere)]) {
+        const auto atteint = pointAtteint(scene_, table_, etat_, p, 0);
+        if (atteint && atteint->riviere == riviere) return p;
+    }
+    return std::nullopt;
+}
+
+int Voisinage::allumee() const {
+    for (int i = std::min<int>(etat_.NbRivieres, NbRivieresCatalogue); i >= 1; --i)
+        if (scene_.shown(table_[i + slot::Bleue])) return i;
+    return 0;
+}
+
+Point Voisinage::origine(int riviere) const {
+    constexpr Point Centre{RectCarte.left + RectCarte.width / 2, RectCarte.top + RectCarte.height / 2};
+    if (riviere < 1 || riviere > NbRivieresCatalogue) return Centre;
+    if (const auto p = point(riviere)) return *p;
+    const std::vector<Point>& pixels = pixels_[static_cast<std::size_t>(riviere)];
+    return pixels.empty() ? Centre : pixels.front();
+}
+
+std::optional<PointAtteint> Voisinage::voisine(int depuis, Direction d) const {
+    const Point o = origine(depuis);
+    std::optional<PointAtteint> meilleure;
+    long meilleurCout = 0;
+    for (int i = 1; i <= std::min<int>(etat_.NbRivieres, NbRivieresCatalogue); ++i) {
+        const auto p = point(i);
+        if (!p) continue;
+        const int dx = p->x - o.x, dy = p->y - o.y;
+        int avance = 0, ecart = 0;
+        switch (d) {
+            case Direction::Gauche: avance = -dx, ecart = dy; break;
+            case Direction::Droite: avance = dx, ecart = dy; break;
+            case Direction::Haut: avance = -dy, ecart = dx; break;
+            case Direction::Bas: avance = dy, ecart = dx; break;
+        }
+        // Strictly: the lit river, at the origin itself, is never its own neighbour.
+        if (avance <= 0) continue;
+        const long cout = avance + long{PoidsEcart} * (ecart < 0 ? -ecart : ecart);
+        if (!meilleure || cout < meilleurCout) {
+            meilleure = PointAtteint{*p, i};
+            meilleurCout = cout;
+        }
+    }
+    return meilleure;
+}
+
+}  // namespace hydrelle
