@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 
 # emscripten brings its own clang and binaryen; esbuild folds the page's script; chromium runs
 # the browser tests; GoogleTest's source builds under emscripten too; dpkg-dev unpacks giflib's
-# source package.
-packages=(cmake make emscripten esbuild chromium googletest libgtest-dev libgmock-dev dpkg-dev debian-archive-keyring)
+# source package; gzip and brotli write the site's compressed copies; Debian's Python with
+# fontTools and brotli remakes and checks the page's faces (tools/polices).
+packages=(cmake make emscripten esbuild chromium googletest libgtest-dev libgmock-dev dpkg-dev debian-archive-keyring gzip brotli python3 python3-fonttools python3-brotli)
 # A node and an npm already on the machine are kept, whatever their origin.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

@@ -17,9 +17,11 @@ set(a_copier
   "${MODULE}/hydrelle.wasm|."
   "${SOURCE}/LICENSE|."
   "${SOURCE}/packaging/copyright|."
-  "${SOURCE}/assets/fonts/ui/LiberationSans-Regular.ttf|fonts"
-  "${SOURCE}/assets/fonts/ui/LiberationSans-Bold.ttf|fonts"
-  "${SOURCE}/assets/fonts/ui/LICENSE|fonts")
+  # The page's faces, cut down to the characters the core shows and renamed (tools/polices),
+  # with their licence and what was changed from the desktop's faces.
+  "${SOURCE}/assets/fonts/web/HydrelleSans-Regular.woff2|fonts"
+  "${SOURCE}/assets/fonts/web/HydrelleSans-Bold.woff2|fonts"
+  "${SOURCE}/assets/fonts/web/LICENSE|fonts")
 # A river's red and green renditions are its blue one in other colours: the core makes them
 # from the blue one and the colours of the pictures it carries, so only the blue ones travel.
 # The rule, and which blue one a red or green one is made from, live in assets/

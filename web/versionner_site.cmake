@@ -10,6 +10,9 @@ endforeach()
 
 file(GLOB_RECURSE fichiers RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM fichiers service-worker.js)
+# A file's gzip or brotli copy (comprimer_site.cmake) is that file as sent, not a file a page asks
+# for: the browser decodes it before the worker sees the body.
+list(FILTER fichiers EXCLUDE REGEX "\\.(gz|br)$")
 list(SORT fichiers)
 set(liste "")
 foreach(f IN LISTS fichiers)

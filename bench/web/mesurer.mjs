@@ -56,7 +56,7 @@ async function mesurerTailles() {
     // At ratio 1; at ratio 2 the page shows the map's rendition, which is fetched once for both.
     ['map shown before the core (1x Fond.gif)', [path.join(site, 'pictures/Fond.gif')]],
     ['2x pictures (fetched at ratio > 1)', await fichiers(path.join(site, 'pictures/2x'), (n) => n.endsWith('.gif'))],
-    ['fonts (two Liberation Sans TTF)', await fichiers(path.join(site, 'fonts'), (n) => n.endsWith('.ttf'))],
+    ['fonts (two Hydrelle Sans WOFF2)', await fichiers(path.join(site, 'fonts'), (n) => n.endsWith('.woff2'))],
     ['icons', [path.join(site, 'favicon.ico'), ...(await fichiers(path.join(site, 'icons')))]],
   ];
   const resultats = new Map();

@@ -97,7 +97,7 @@ describe('at a ratio of 2', () => {
     });
     await page.goto(s.adresse);
     await page.waitForFunction(() => performance.getEntriesByName('hydrelle-renditions').length > 0);
-    for (const f of ['/pictures/2x/Fond.gif', '/fonts/LiberationSans-Regular.ttf', '/fonts/LiberationSans-Bold.ttf'])
+    for (const f of ['/pictures/2x/Fond.gif', '/fonts/HydrelleSans-Regular.woff2', '/fonts/HydrelleSans-Bold.woff2'])
       assert.equal(corps.get(f), 1, `${f} sent ${corps.get(f) ?? 0} times`);
     assert.deepEqual([...corps].filter(([, n]) => n > 1), []);
   }));

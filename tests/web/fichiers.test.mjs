@@ -15,14 +15,22 @@ import { Site, avecSession, charger } from './support/navigateur.mjs';
 const Licences = ['LICENSE', 'copyright', 'fonts/LICENSE'];
 const Icones = /^(favicon\.ico|icons\/[\w-]+\.png)$/;
 
-async function fichiersDe(dossier, sous = '') {
+async function tousFichiersDe(dossier, sous = '') {
   const liste = [];
   for (const e of await readdir(path.join(dossier, sous), { withFileTypes: true })) {
     const chemin = sous ? `${sous}/${e.name}` : e.name;
-    if (e.isDirectory()) liste.push(...(await fichiersDe(dossier, chemin)));
+    if (e.isDirectory()) liste.push(...(await tousFichiersDe(dossier, chemin)));
     else liste.push(chemin);
   }
   return liste.sort();
+}
+
+// The site's files, less the gzip and brotli copies that lie beside some of them: those are the
+// same files as a server may send them (compression.test.mjs), never asked for by name.
+async function fichiersDe(dossier) {
+  const tous = await tousFichiersDe(dossier);
+  const noms = new Set(tous);
+  return tous.filter((f) => !(/\.(gz|br)$/.test(f) && noms.has(f.slice(0, -3))));
 }
 
 // The files the service worker keeps, as the build wrote them into it.
@@ -66,8 +74,8 @@ describe('the files of the site', () => {
     const site = await fichiersDe(Site);
     assert.deepEqual(site.filter((f) => !attendus.has(f) && !Icones.test(f)), [], 'carried but never asked for');
     // The page's own script and core, and what it takes on a screen of finer pixels.
-    for (const f of ['index.html', 'page.js', 'hydrelle.wasm', 'fonts/LiberationSans-Regular.ttf',
-      'fonts/LiberationSans-Bold.ttf', 'pictures/2x/liste.json', 'pictures/2x/Fond.gif'])
+    for (const f of ['index.html', 'page.js', 'hydrelle.wasm', 'fonts/HydrelleSans-Regular.woff2',
+      'fonts/HydrelleSans-Bold.woff2', 'pictures/2x/liste.json', 'pictures/2x/Fond.gif'])
       assert.ok(charges.has(f), `the page did not load ${f}`);
     for (const f of Licences) assert.ok(site.includes(f), `${f} is missing`);
   }));

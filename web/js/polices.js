@@ -1,13 +1,14 @@
-// The two Liberation Sans faces the desktop carries, served as they are and loaded before the
-// core measures its first label; the font of a label and its ascent.
+// The two faces of the page, the desktop's Liberation Sans cut down to the characters the core
+// can show and renamed (tools/polices): the same glyphs and advances in a thirty-sixth of the
+// bytes, loaded before the core measures its first label; the font of a label and its ascent.
 //
-// The family takes a name of its own, so that a Liberation Sans installed on the machine can
-// never stand in for the files the site serves.
-export const Famille = 'Hydrelle Liberation Sans';
+// The family is the faces' own name, which no font installed on the machine bears: nothing
+// else can stand in for the files the site serves.
+export const Famille = 'Hydrelle Sans';
 
 const Faces = [
-  { fichier: 'fonts/LiberationSans-Regular.ttf', weight: '400' },
-  { fichier: 'fonts/LiberationSans-Bold.ttf', weight: '700' },
+  { fichier: 'fonts/HydrelleSans-Regular.woff2', weight: '400' },
+  { fichier: 'fonts/HydrelleSans-Bold.woff2', weight: '700' },
 ];
 
 // A face's bytes: those the page began fetching as it opened, or fetched now.
