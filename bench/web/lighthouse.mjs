@@ -223,9 +223,12 @@ try {
       if (rapports) await writeFile(path.join(rapports, `${nom}-${i}.json`), JSON.stringify(lhr));
       const c = chiffres(lhr);
       runs.push({ lhr, c });
-      // The machine's load as the run ended: a busy machine lengthens the measured tasks that
-      // the simulation then multiplies.
-      console.log(`${ligne(`run ${i}`, c)}  (load ${os.loadavg()[0].toFixed(1)})`);
+      // The machine's speed as Lighthouse measured it and its load as the run ended: a busy
+      // machine lengthens the measured tasks that the simulation then multiplies.
+      // The LCP element may differ from run to run (the map's picture or a button): said each time.
+      const lcp = elements(lhr, 'largest-contentful-paint-element').find((t) => t.items?.[0]?.node)?.items[0].node;
+      console.log(`${ligne(`run ${i}`, c)}  LCP ${lcp?.selector?.split(' > ').at(-1) ?? '-'};` +
+        ` benchmark index ${Math.round(lhr.environment?.benchmarkIndex ?? NaN)}, load ${os.loadavg()[0].toFixed(1)}`);
     }
     const m = {};
     for (const k of Object.keys(runs[0].c)) m[k] = mediane(runs.map((r) => r.c[k]));

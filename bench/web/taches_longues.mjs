@@ -112,7 +112,7 @@ const estWasm = (cadre) => cadre.url.startsWith('wasm://') || cadre.url.endsWith
 function court(nom) {
   let sortie = '';
   let profondeur = 0;
-  for (const c of nom) {
+  for (const c of nom.replaceAll('(anonymous namespace)::', '')) {
     if (c === '<') profondeur++;
     else if (c === '>') profondeur--;
     else if (c === '(' && profondeur === 0 && sortie) break;
@@ -359,6 +359,22 @@ function dansTache(debut, fin, mesure, prof, fil) {
   return { appels, dansCoeur, soi, entrees, sortes };
 }
 
+// The profile's samples under each outermost call into the core, summed by function (self time),
+// the JavaScript it calls back (a label's measure, the memory's growth) included.
+function dansLeCoeur(prof, dedans) {
+  for (const e of prof.liste) {
+    let appel;
+    for (let id = e.noeud.id; id !== undefined; id = prof.parent.get(id)) {
+      const c = prof.noeuds.get(id).callFrame;
+      if (estWasm(c) && exporte(c)) appel = exporte(c);
+    }
+    if (!appel) continue;
+    const f = dedans.get(appel) ?? dedans.set(appel, new Map()).get(appel);
+    const nom = nommer(e.noeud.callFrame);
+    f.set(nom, (f.get(nom) ?? 0) + e.duree);
+  }
+}
+
 const tri = (m) => [...m.entries()].sort((a, b) => (b[1].ms ?? b[1]) - (a[1].ms ?? a[1]));
 
 console.log(`Long tasks of the page (over 50 ms), headless ${chromium}, no throttling, ${chargements} load(s) per screen, site ${site}`);
@@ -366,7 +382,7 @@ console.log(`CPU profile ${profiler ? 'on (100 us samples)' : 'off'}; ${os.cpus(
 try {
   for (const forme of Formes) {
     console.log(`\n=== ${forme.nom}: ${forme.width}x${forme.height} CSS px, ratio ${forme.deviceScaleFactor}${forme.isMobile ? ', phone' : ''}`);
-    const totaux = { taches: [], bloquant: [], premiere: [], renditions: [], lcp: [], coeur: new Map() };
+    const totaux = { taches: [], bloquant: [], premiere: [], renditions: [], lcp: [], coeur: new Map(), dedans: new Map() };
     for (let i = 1; i <= chargements; i++) {
       const { mesure, profile, trace, debutNavigation } = await charger(forme);
       const prof = profile && echantillons(profile, debutNavigation);
@@ -398,6 +414,7 @@ try {
       // The core's calls over the whole load, wherever they ran.
       const tout = dansTache(-Infinity, Infinity, mesure, null).appels;
       for (const [n, x] of tout) (totaux.coeur.get(n) ?? totaux.coeur.set(n, []).get(n)).push(x.ms);
+      if (prof) dansLeCoeur(prof, totaux.dedans);
       totaux.taches.push(mesure.taches.length);
       totaux.bloquant.push(bloquant);
       totaux.premiere.push(marques.get('hydrelle-premiere-image') ?? NaN);
@@ -408,6 +425,13 @@ try {
       `first image mark ${ms(mediane(totaux.premiere))}, renditions mark ${Number.isFinite(mediane(totaux.renditions.filter(Number.isFinite))) ? ms(mediane(totaux.renditions.filter(Number.isFinite))) : '-'}, LCP ${ms(mediane(totaux.lcp))}`);
     const coeur = [...totaux.coeur].map(([n, v]) => [n, mediane(v)]).filter(([, v]) => v >= 1).sort((a, b) => b[1] - a[1]);
     console.log(`  the core's calls over the load (median ms): ${coeur.map(([n, v]) => `${n} ${v.toFixed(1)}`).join(', ')}`);
+    // Inside each of the costlier calls, by the profile: where its time goes, per load.
+    for (const [n] of coeur.filter(([, v]) => v >= 5)) {
+      const f = totaux.dedans.get(n);
+      if (!f) continue;
+      const haut = [...f].sort((a, b) => b[1] - a[1]).filter(([, v]) => v / chargements >= 0.5).slice(0, 10);
+      console.log(`    in ${n}, self time per load: ${haut.map(([g, v]) => `${g} ${(v / chargements).toFixed(1)}`).join('; ')}`);
+    }
   }
 } finally {
   serveur.close();
