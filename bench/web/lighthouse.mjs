@@ -97,6 +97,16 @@ async function connexion(port) {
   return puppeteer.connect({ transport, defaultViewport: null });
 }
 
+// Lighthouse reports a tab that crashed (TARGET_CRASHED) by a rejection nobody awaits: it is
+// turned into the failure of the run under way, so that its browser is still closed and the
+// other runs go on.
+let echouerRun = null;
+process.on('unhandledRejection', (e) => {
+  if (echouerRun) return echouerRun(e);
+  console.error(e);
+  process.exitCode = 1;
+});
+
 async function auditer(config) {
   const profil = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-lh-'));
   const navigateur = await chromeLauncher.launch({
@@ -108,11 +118,14 @@ async function auditer(config) {
   try {
     const pilote = await connexion(navigateur.port);
     const page = await pilote.newPage();
-    const r = await lighthouse(adresse, { output: 'json', logLevel: 'error' }, config, page);
+    const travail = lighthouse(adresse, { output: 'json', logLevel: 'error' }, config, page);
+    travail.catch(() => {});
+    const r = await Promise.race([travail, new Promise((_, rejeter) => { echouerRun = rejeter; })]);
     await pilote.disconnect();
     if (!r) throw new Error('Lighthouse returned no result');
     return r.lhr;
   } finally {
+    echouerRun = null;
     await navigateur.kill();
     await rm(profil, { recursive: true, force: true });
   }
@@ -215,14 +228,21 @@ try {
     console.log(`\n${nom} preset:`);
     const runs = [];
     for (let i = 1; i <= tours; i++) {
-      const lhr = await auditer(config);
+      let lhr;
+      try {
+        lhr = await auditer(config);
+      } catch (e) {
+        console.log(`  run ${i}: failed: ${e?.code ?? e?.message ?? e}`);
+        echec = true;
+        continue;
+      }
       if (lhr.runtimeError) {
         console.log(`  run ${i}: ${lhr.runtimeError.code}: ${lhr.runtimeError.message}`);
         echec = true;
       }
       if (rapports) await writeFile(path.join(rapports, `${nom}-${i}.json`), JSON.stringify(lhr));
       const c = chiffres(lhr);
-      runs.push({ lhr, c });
+      runs.push({ lhr, c, i });
       // The machine's speed as Lighthouse measured it and its load as the run ended: a busy
       // machine lengthens the measured tasks that the simulation then multiplies.
       // The LCP element may differ from run to run (the map's picture or a button): said each time.
@@ -230,13 +250,14 @@ try {
       console.log(`${ligne(`run ${i}`, c)}  LCP ${lcp?.selector?.split(' > ').at(-1) ?? '-'};` +
         ` benchmark index ${Math.round(lhr.environment?.benchmarkIndex ?? NaN)}, load ${os.loadavg()[0].toFixed(1)}`);
     }
+    if (!runs.length) continue;
     const m = {};
     for (const k of Object.keys(runs[0].c)) m[k] = mediane(runs.map((r) => r.c[k]));
     console.log(ligne('median', m));
     // The run whose score is the median's (the first such): its details stand for the preset.
     const repere = runs.find((r) => r.c.perf === m.perf) ??
       [...runs].sort((x, y) => Math.abs(x.c.perf - m.perf) - Math.abs(y.c.perf - m.perf))[0];
-    console.log(`  where the time went, run ${runs.indexOf(repere) + 1}:`);
+    console.log(`  where the time went, run ${repere.i}:`);
     detailler(repere.lhr);
   }
 } finally {
