@@ -93,7 +93,8 @@ describe('without JavaScript', () => {
       await cdp.send('Emulation.setScriptExecutionDisabled', { value: true });
       await page.goto(s.adresse);
       await page.waitForFunction(() => document.getElementById('apercu').complete);
-      const lu = await page.evaluate(() => document.body.innerText.trim());
+      // What shows: the page's text but the heading kept for screen readers.
+      const lu = await page.evaluate(() => document.body.innerText.replace(document.querySelector('h1').innerText, '').trim());
       assert.equal(lu, 'Le jeu a besoin de JavaScript : activez-le dans ce navigateur pour jouer.');
       assert.equal(await visible(page, 'apercu'), true);
       const [texte, carte] = await Promise.all(['p.message', '#apercu'].map((q) => page.locator(q).boundingBox()));
