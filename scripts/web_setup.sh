@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# emscripten brings its own clang and binaryen; esbuild folds the page's script; chromium runs
-# the browser tests; GoogleTest's source builds under emscripten too; dpkg-dev unpacks giflib's
+# emscripten brings its own clang and binaryen; esbuild folds the page's script; chromium,
+# firefox-esr and WebKitGTK (webkit2gtk-driver, with its MiniBrowser, shown on an Xvfb) run the
+# browser tests; GoogleTest's source builds under emscripten too; dpkg-dev unpacks giflib's
 # source package; gzip and brotli write the site's compressed copies; Debian's Python with
 # fontTools and brotli remakes and checks the page's faces (tools/polices).
-packages=(cmake make emscripten esbuild chromium googletest libgtest-dev libgmock-dev dpkg-dev debian-archive-keyring gzip brotli python3 python3-fonttools python3-brotli)
+packages=(cmake make emscripten esbuild chromium firefox-esr webkit2gtk-driver xvfb googletest libgtest-dev libgmock-dev dpkg-dev debian-archive-keyring gzip brotli python3 python3-fonttools python3-brotli)
 # A node and an npm already on the machine are kept, whatever their origin.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

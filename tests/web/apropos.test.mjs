@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { charger, session } from './support/navigateur.mjs';
+import { Moteur, charger, session } from './support/navigateur.mjs';
 import { catalogue } from './support/outils.mjs';
-import { Couleurs, ecarts, gif, masquesNoms, pixel, viser } from './support/page.mjs';
+import { Couleurs, auPixel, ecarts, gif, masquesNoms, pixel, viser } from './support/page.mjs';
 
 const Panneau = { left: 136, top: 224, width: 281, height: 177 };
 const SurfaceNue = { x: 146, y: 384 };
@@ -20,6 +20,11 @@ const Credits = [
 ];
 
 const liens = (page) => page.evaluate(() => window.hydrelleEssai.liens);
+
+// WebKitWebDriver drives the left button alone: it lets the middle or the right one go as a
+// release of the left, the other still held for every event after, and loses a release while
+// another button is held. The other buttons and chords are played in Chromium and Firefox.
+const AutresBoutons = Moteur !== 'webkit';
 
 
 // Each credit looks as its picture of that colour, pixel for pixel.
@@ -66,24 +71,25 @@ describe('the about panel', () => {
     const { page } = s;
     await page.click('#Apropos');
     for (const c of Credits) {
-      const p = { x: c.coin.x + 30, y: c.coin.y + 8 };
-      await viser(page, p);
-      await page.mouse.click(p.x + 0.5, p.y + 0.5);
+      const p = auPixel({ x: c.coin.x + 30, y: c.coin.y + 8 });
+      await page.mouse.move(p.x, p.y);
+      await page.mouse.click(p.x, p.y);
       assert.deepEqual(await liens(page), [c.lien], `the link of ${c.nom}`);
       await page.evaluate(() => window.hydrelleEssai.liens.splice(0));
-      await page.mouse.dblclick(p.x + 0.5, p.y + 0.5);
+      await page.mouse.dblclick(p.x, p.y);
       assert.deepEqual(await liens(page), [c.lien], `a double click on ${c.nom} opens its link once`);
       await page.evaluate(() => window.hydrelleEssai.liens.splice(0));
     }
-    assert.equal(s.contexte.pages().length, 1);
+    assert.equal(await s.fenetres(), 1);
   });
 
-  it('opens a link clicked while another button is held on its credit', async () => {
+  const autresBoutons = { skip: !AutresBoutons && 'WebKit\'s driver has the left button alone' };
+  it('opens a link clicked while another button is held on its credit', autresBoutons, async () => {
     await charger(s);
     const { page } = s;
     await page.click('#Apropos');
     const c = Credits[2];
-    const sur = { x: c.coin.x + 30.5, y: c.coin.y + 8.5 };
+    const sur = auPixel({ x: c.coin.x + 30, y: c.coin.y + 8 });
     for (const tenu of ['middle', 'right']) {
       await viser(page, SurfaceNue);
       await page.mouse.move(sur.x, sur.y);
@@ -101,9 +107,10 @@ describe('the about panel', () => {
     const { page } = s;
     await page.click('#Apropos');
     const c = Credits[0];
-    const sur = { x: c.coin.x + 30.5, y: c.coin.y + 8.5 };
+    const sur = auPixel({ x: c.coin.x + 30, y: c.coin.y + 8 });
     // A chord's second button comes as a move of the first: neither lets the pointer go alone.
-    for (const boutons of [['left'], ['middle'], ['right'], ['left', 'middle'], ['middle', 'left']]) {
+    const presses = [['left'], ...(AutresBoutons ? [['middle'], ['right'], ['left', 'middle'], ['middle', 'left']] : [])];
+    for (const boutons of presses) {
       const quels = boutons.join(' and ');
       await viser(page, SurfaceNue);
       await viser(page, HorsPanneau);
@@ -112,7 +119,8 @@ describe('the about panel', () => {
       for (const [k, b] of boutons.entries()) {
         await creditsEn(page, ['Vert', 'Vert', 'Vert'], `under a ${quels} press held from the map, ${k} released`);
         await page.mouse.up({ button: b });
-        await page.mouse.move(sur.x + 0.2 * (k + 1), sur.y);
+        // A move still on the credit, for the page to hear the pointer after the release.
+        await page.mouse.move(sur.x + k + 1, sur.y);
       }
       assert.deepEqual(await liens(page), [], `a ${quels} press on the map released on ${c.nom}`);
       await creditsEn(page, ['Rouge', 'Vert', 'Vert'], `once the ${quels} press is over`);

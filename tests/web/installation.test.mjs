@@ -1,6 +1,6 @@
-// The page as an installed app: its manifest loads and Chromium finds nothing that keeps it from
-// being installed; after one visit the game loads and plays with the network off; a new build
-// served to the same profile replaces the old one whole, never a page on files of both.
+// The page as an installed app in Chromium: its manifest loads and Chromium finds nothing that keeps
+// it from being installed; a new build served to the same profile replaces the old one whole,
+// never a page on files of both. (Play with the network off, in every engine: hors_ligne.test.mjs.)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -8,31 +8,14 @@ import os from 'node:os';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
+import { attendre, builds, pret } from './support/installation.mjs';
 import { Site, charger, session } from './support/navigateur.mjs';
-import { catalogue, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, lireAnnonce, pixel } from './support/page.mjs';
 
-const { points } = pointsRivieres();
-const rivieres = catalogue();
 const Sources = process.env.HYDRELLE_SOURCES ?? path.resolve(import.meta.dirname, '../..');
 const CMake = process.env.HYDRELLE_CMAKE ?? 'cmake';
 
 // The width and height a PNG file declares.
 const taillePng = (octets) => [octets.readUInt32BE(16), octets.readUInt32BE(20)];
-
-// The builds the site keeps, by the names of their caches.
-const builds = (page) => page.evaluate(async () => (await caches.keys()).filter((n) => n !== 'hydrelle-pages').sort());
-
-// The service worker in place, no other on its way, and every file of its build kept.
-async function pret(page, nombre = 1) {
-  await attendre(page, async () => {
-    const r = await page.evaluate(async () => {
-      const e = await navigator.serviceWorker.getRegistration();
-      return e?.active?.state === 'activated' && !e.waiting && !e.installing;
-    });
-    return r && (await builds(page)).length === nombre;
-  }, 60000);
-}
 
 // What the page in place was loaded from, and what it is served now: the build's marks in its
 // page and in its script, as loaded and as fetched again.
@@ -53,25 +36,11 @@ async function marquer(script, construction) {
   await writeFile(script, `globalThis.hydrelleConstruction = '${construction}';\n${await readFile(script, 'utf8')}`);
 }
 
-// Waits out a page that loads again by itself.
-async function attendre(page, condition, ms = 30000) {
-  const fin = Date.now() + ms;
-  for (;;) {
-    try {
-      if (await condition()) return;
-    } catch {
-      // The page was between two documents.
-    }
-    if (Date.now() > fin) throw new Error('timed out');
-    await new Promise((r) => setTimeout(r, 200));
-  }
-}
-
 async function versionDe(site) {
   return /version: '([0-9a-f]+)'/.exec(await readFile(path.join(site, 'service-worker.js'), 'utf8'))[1];
 }
 
-describe('installed and offline', () => {
+describe('installable', () => {
   const s = session();
 
   it('has a manifest Chromium finds nothing to refuse in', async () => {
@@ -95,31 +64,9 @@ describe('installed and offline', () => {
     assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
     await cdp.detach();
   });
-
-  it('loads and plays with the network off after one visit', async () => {
-    const { page } = s;
-    await charger(s);
-    await pret(page);
-    const avant = s.echecs.length;
-    await s.contexte.setOffline(true);
-    try {
-      await charger(s);
-      await page.click('#Commencer');
-      const { question } = lireAnnonce(await annonce(page));
-      const riviere = rivieres.find((r) => r.question === question);
-      const p = points.get(riviere.index);
-      await page.mouse.move(p.x + 0.5, p.y + 0.5);
-      await page.mouse.click(p.x + 0.5, p.y + 0.5);
-      assert.deepEqual(lireAnnonce(await annonce(page)).score, [1, 1]);
-      assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.vert);
-      assert.deepEqual(s.echecs.slice(avant), [], 'requests that reached for the network');
-    } finally {
-      await s.contexte.setOffline(false);
-    }
-  });
 });
 
-// A profile of its own, whose network was never emulated off.
+// A profile of its own.
 describe('a new build', () => {
   const s = session();
 

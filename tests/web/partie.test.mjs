@@ -5,9 +5,9 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, cliquer, compter, dominants, enPixels, lire, pixel, sombres } from './support/page.mjs';
+import { Couleurs, annonce, cliquer, compter, dominants, enPixels, lire, pixel, sombres, viser } from './support/page.mjs';
 
-const { points } = pointsRivieres();
+const { points, ailleurs } = pointsRivieres();
 const rivieres = catalogue();
 const QuestionRect = { left: 24, top: 55, width: 60, height: 20 };
 const FinRect = { left: 24, top: 56, width: 126, height: 20 };
@@ -48,12 +48,19 @@ describe('a game at ratio 1', () => {
     const { page } = s;
     await page.click('#Commencer');
     const posees = new Set();
+    let derniere = null;
     for (let n = 0; n < 36; ++n) {
       const { riviere, score } = await lire(page, rivieres);
       assert.deepEqual(score, [0, n]);
       posees.add(riviere.index);
-      // Any river not asked yet lights under the pointer and takes the click.
-      const autre = rivieres.find((r) => !posees.has(r.index));
+      // Any river not asked yet lights under the pointer and takes the click: another one than
+      // the last while there is one, brought there from the bare map as a hand brings it. A mouse
+      // at rest sends no move (Chromium alone reports a move to where the pointer already is),
+      // and a second press at the same spot within a moment is a double click.
+      const autre = rivieres.find((r) => !posees.has(r.index) && r.index !== derniere)
+        ?? rivieres.find((r) => !posees.has(r.index));
+      derniere = autre.index;
+      await viser(page, ailleurs);
       // The first answer is a double click: it answers once.
       await cliquer(page, points.get(autre.index), n === 0 ? 2 : 1);
       const p = points.get(riviere.index);
@@ -65,6 +72,7 @@ describe('a game at ratio 1', () => {
     }
     // Every other river answered, the last one asked is the only one that still lights.
     const { riviere } = await lire(page, rivieres);
+    await viser(page, ailleurs);
     await cliquer(page, points.get(riviere.index));
     assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 1 / 37');
   });

@@ -6,7 +6,9 @@ import { describe, it } from 'node:test';
 
 import { charger, session } from './support/navigateur.mjs';
 import { catalogue, pointsRivieres } from './support/outils.mjs';
-import { Couleurs, annonce, ecarts, ecranContreToile, gif, lire, masquesNoms, pixel, viser } from './support/page.mjs';
+import {
+  Couleurs, annonce, auPixel, boite, ecarts, ecranContreToile, gif, lire, masquesNoms, pixel, revenir, viser,
+} from './support/page.mjs';
 
 const { points, ailleurs } = pointsRivieres();
 const rivieres = catalogue();
@@ -81,18 +83,19 @@ describe('the map and the hover at ratio 1', () => {
   it('lights nothing under a press begun on a button or beside the map until its release', async () => {
     await charger(s);
     const { page } = s;
-    const b = await page.locator('#Commencer').boundingBox();
+    const b = await boite(page, '#Commencer');
     const p = points.get(1);
+    const { x: px, y: py } = auPixel(p);
     const avant = await annonce(page);
     for (const [depart, x, y] of [['Commencer', b.x + b.width / 2, b.y + b.height / 2], ['beside the map', 700, 300]]) {
       await viser(page, ailleurs);
       await page.mouse.move(x, y);
       await page.mouse.down();
-      await page.mouse.move(p.x + 0.5, p.y + 0.5, { steps: 4 });
+      await page.mouse.move(px, py, { steps: 4 });
       assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.riviereFond, `a press held from ${depart}`);
       await page.mouse.up();
       assert.equal(await annonce(page), avant, `a press from ${depart} released on the map clicks nothing`);
-      await page.mouse.move(p.x + 0.7, p.y + 0.7);
+      await revenir(page, p, ailleurs);
       assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.bleu, `the river lights once the press from ${depart} is over`);
     }
   });

@@ -1,5 +1,7 @@
-// Debian's Chromium, headless, driven by playwright-core, on the site served by the test itself;
-// every page records its console messages and failed requests, which no test allows.
+// The browser the tests play in, on the site served by the test itself: Debian's Chromium, headless,
+// driven by playwright-core; or, as HYDRELLE_MOTEUR says, Firefox ESR (firefox.mjs) or WebKitGTK
+// (webkit.mjs), whose page answers to the same calls. Every page records its console messages
+// and failed requests, which no test allows.
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
@@ -9,17 +11,18 @@ import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { servir } from '../../../scripts/serveur_web.mjs';
+import { outilsDansLaPage } from './dans_la_page.mjs';
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const racine = path.resolve(ici, '../../..');
+
+export const Moteur = process.env.HYDRELLE_MOTEUR ?? 'chromium';
+if (!['chromium', 'firefox', 'webkit'].includes(Moteur)) throw new Error(`HYDRELLE_MOTEUR: no engine "${Moteur}"`);
 
 // Set by ctest; by hand, the wasm build beside the sources.
 export const Site = process.env.HYDRELLE_SITE ?? path.join(racine, 'build-wasm/site');
 const modules = process.env.HYDRELLE_NODE_MODULES ?? path.join(racine, 'build-wasm/tests/web/node_modules');
 const Chromium = process.env.HYDRELLE_CHROMIUM ?? '/usr/bin/chromium';
-
-// npm ci puts the pinned playwright-core in the build folder, not beside these sources.
-const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
 
 const Options = [
   '--disable-background-networking',
@@ -30,29 +33,15 @@ const Options = [
   '--force-color-profile=srgb',
 ];
 
-// Installed in every page before its own scripts, for the tests' eyes only: the canvas read
-// through a copy (reading it straight many times makes the browser warn), and every link the
-// page opens recorded and kept from opening.
-function outilsDansLaPage() {
-  window.hydrelleEssai = {
-    liens: [],
-    lire(r) {
-      const copie = new OffscreenCanvas(r.width, r.height).getContext('2d', { willReadFrequently: true });
-      copie.drawImage(document.getElementById('carte'), r.left, r.top, r.width, r.height, 0, 0, r.width, r.height);
-      return copie.getImageData(0, 0, r.width, r.height).data;
-    },
-  };
-  document.addEventListener('click', (e) => {
-    const a = e.target instanceof Element ? e.target.closest('a') : null;
-    if (!a) return;
-    e.preventDefault();
-    window.hydrelleEssai.liens.push({ href: a.getAttribute('href'), target: a.target, rel: a.rel });
-  }, true);
-}
-
 // A fresh profile and a server on a free port; `ratio` the device pixel ratio; `telephone` a
-// phone's screen (its viewport, touch, the mobile page width) instead of a desktop window's.
+// phone's screen (its viewport, touch, the mobile page width) instead of a desktop window's,
+// in Chromium alone. Besides the page and its records, the session can cut the network
+// (horsLigne), count the browser's pages (fenetres), and take in what the page recorded itself
+// (releve, before its records are read).
 export async function ouvrir({ ratio = 1, telephone = null, site = Site } = {}) {
+  // npm ci puts the pinned drivers in the build folder, not beside these sources.
+  if (Moteur !== 'chromium') return (await import(`./${Moteur}.mjs`)).ouvrir({ ratio, telephone, site, modules });
+  const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
   let { serveur, adresse } = await servir(site, 0);
   const profil = await mkdtemp(path.join(os.tmpdir(), 'hydrelle-chromium-'));
   const contexte = await chromium.launchPersistentContext(profil, {
@@ -99,6 +88,10 @@ export async function ouvrir({ ratio = 1, telephone = null, site = Site } = {}) 
       await new Promise((r) => serveur.close(r));
       ({ serveur } = await servir(dossier, Number(port)));
     },
+    horsLigne: (oui) => contexte.setOffline(oui),
+    fenetres: async () => contexte.pages().length,
+    // Chromium reports the console as it comes.
+    async releve() {},
     async fermer() {
       await contexte.close();
       await new Promise((r) => serveur.close(r));
@@ -118,6 +111,7 @@ export function session(options) {
   after(async () => {
     if (!s.fermer) return;
     try {
+      await s.releve();
       assert.deepEqual(s.messages, [], 'console messages');
       assert.deepEqual(s.echecs, [], 'failed requests');
     } finally {
@@ -133,6 +127,7 @@ export async function avecSession(options, essai) {
   const s = await ouvrir(options);
   try {
     await essai(s);
+    await s.releve();
     assert.deepEqual(s.messages, []);
     assert.deepEqual(s.echecs, []);
   } finally {

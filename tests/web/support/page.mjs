@@ -5,6 +5,8 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { Moteur } from './navigateur.mjs';
+
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const Images = process.env.HYDRELLE_PICTURES ?? path.resolve(ici, '../../../assets/pictures');
 
@@ -30,13 +32,40 @@ export async function lire(page, rivieres) {
   return { riviere, score };
 }
 
-// The mouse onto the centre of map pixel p, at the desktop's size; and a click there.
+// Where the mouse goes for map pixel p, at the desktop's size (one CSS pixel a map pixel): its
+// centre in Chromium, which places the pointer at fractions of a pixel; its top-left corner in
+// Firefox and WebKit, which place it at whole CSS pixels (Firefox rounds a half up, WebKit drops
+// the fraction).
+const Milieu = Moteur === 'chromium' ? 0.5 : 0;
+export const auPixel = (p) => ({ x: p.x + Milieu, y: p.y + Milieu });
+
+// The mouse onto map pixel p; and a click there.
 export async function viser(page, p) {
-  await page.mouse.move(p.x + 0.5, p.y + 0.5);
+  const { x, y } = auPixel(p);
+  await page.mouse.move(x, y);
 }
 export async function cliquer(page, p, clics = 1) {
   await viser(page, p);
-  await page.mouse.click(p.x + 0.5, p.y + 0.5, { clickCount: clics });
+  const { x, y } = auPixel(p);
+  await page.mouse.click(x, y, { clickCount: clics });
+}
+
+// A move that ends on map pixel p where the pointer already is, for the page to hear it there
+// again: a fraction further into the pixel where the engine places the pointer at fractions;
+// where it only places it at whole pixels, there is no other place in the pixel to go to, and the
+// pointer goes to `ailleurs` and comes back.
+export async function revenir(page, p, ailleurs) {
+  if (Milieu === 0) await viser(page, ailleurs);
+  const { x, y } = auPixel(p);
+  await page.mouse.move(x + Milieu / 2, y + Milieu / 2);
+}
+
+// An element's box in CSS pixels of the viewport, as Playwright's boundingBox gives it.
+export async function boite(page, selecteur) {
+  return page.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  }, selecteur);
 }
 
 // The rivers' names in device pixels at `ratio`, to be left aside where the browser draws text:
@@ -140,8 +169,8 @@ export async function ecarts(page, gifBase64, x, y, masques = [], absente = null
 // the canvas: this one makes sure it is what the player sees, one screen pixel per canvas pixel
 // (nothing over it, no stretching, no picture left beneath showing through).
 export async function ecranContreToile(page) {
-  const boite = await page.locator('#carte').boundingBox();
-  const capture = (await page.screenshot({ clip: boite, scale: 'device' })).toString('base64');
+  const carte = await boite(page, '#carte');
+  const capture = (await page.screenshot({ clip: carte, scale: 'device' })).toString('base64');
   return page.evaluate(async ([png, b]) => {
     const octets = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
     const image = await createImageBitmap(new Blob([octets], { type: 'image/png' }), {
@@ -174,7 +203,7 @@ export async function ecranContreToile(page) {
         }
       }
     return { n, premiers };
-  }, [capture, boite]);
+  }, [capture, carte]);
 }
 
 // A rectangle of map pixels grown by `marge` on every side, in device pixels at `ratio`.
