@@ -42,7 +42,8 @@ describe('the about panel in words', () => {
     assert.deepEqual(liensLus.map((m) => m.texte), Credits.map((c) => c.texte));
     for (const [k, m] of liensLus.entries())
       for (const [i, v] of m.rect.entries())
-        assert.ok(Math.abs(v - Credits[k].rect[i]) < 0.01, `${m.texte} lies over its picture: ${m.rect} ~ ${Credits[k].rect}`);
+        // Within the sixty-fourth of a pixel some engines lay out in.
+        assert.ok(Math.abs(v - Credits[k].rect[i]) < 0.05, `${m.texte} lies over its picture: ${m.rect} ~ ${Credits[k].rect}`);
   });
 
   it('takes the focus in as it opens, Tab goes link by link to Retour, and gives it back as it closes', async () => {

@@ -63,7 +63,7 @@ describe('the buttons and the keyboard', () => {
     }
   });
 
-  it('Tab reaches Retour only while its panel shows; Space on it hands the focus back', async () => {
+  it('Tab reaches Retour only while its panel shows, after its links; Space on it gives the focus back to "A propos..."', async () => {
     await charger(s);
     const { page } = s;
     await page.keyboard.press('Tab');
@@ -76,13 +76,15 @@ describe('the buttons and the keyboard', () => {
     await page.focus('#Apropos');
     await page.keyboard.press('Enter');
     assert.equal(await panneauMontre(page), true);
-    await page.keyboard.press('Shift+Tab');
+    // The focus went into the panel, on the first of its three links.
+    for (let n = 0; n < 3; ++n) await page.keyboard.press('Tab');
+    assert.equal(await focus(page), 'Retour');
+    await page.keyboard.press('Tab');
     assert.equal(await focus(page), 'Commencer');
     await page.keyboard.press('Shift+Tab');
-    assert.equal(await focus(page), 'Retour');
     await page.keyboard.press('Space');
     assert.equal(await panneauMontre(page), false);
-    assert.equal(await focus(page), 'Commencer');
+    assert.equal(await focus(page), 'Apropos');
   });
 
   it('keeps the focus on its button through a click on the map', async () => {

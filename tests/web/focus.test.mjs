@@ -70,10 +70,9 @@ describe('the focus', () => {
     await page.keyboard.press('Tab');
     await page.keyboard.press('Shift+Tab');
     for (let n = 0; n < 3; ++n) {
+      if (n > 0) await page.keyboard.press('Tab');
       mesures.push(await mesurer(page));
-      await page.keyboard.press('Tab');
     }
-    await page.keyboard.press('Shift+Tab');
     await page.keyboard.press('Shift+Tab');
     await page.keyboard.press('Enter');
     for (let n = 0; n < 4; ++n) {

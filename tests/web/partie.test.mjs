@@ -32,7 +32,7 @@ describe('a game at ratio 1', () => {
       await cliquer(page, p);
       assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.vert, `river ${riviere.index} answered turns green`);
     }
-    assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 37 / 37');
+    assert.equal(await annonce(page), 'Bonne réponse ! Le jeu est terminé. Bonnes réponses: 37 / 37.');
     assert.ok((await compter(page, FinRect, Couleurs.jaune)) > 1000, 'the end shows on yellow');
     assert.ok((await sombres(page, FinRect)) > 100, 'the end is written in black');
 
@@ -74,6 +74,6 @@ describe('a game at ratio 1', () => {
     const { riviere } = await lire(page, rivieres);
     await viser(page, ailleurs);
     await cliquer(page, points.get(riviere.index));
-    assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 1 / 37');
+    assert.equal(await annonce(page), 'Bonne réponse ! Le jeu est terminé. Bonnes réponses: 1 / 37.');
   });
 });

@@ -66,7 +66,7 @@ describe('at a ratio of 2', () => {
       await page.mouse.down();
       await page.mouse.up();
     }
-    assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 37 / 37');
+    assert.equal(await annonce(page), 'Bonne réponse ! Le jeu est terminé. Bonnes réponses: 37 / 37.');
   });
 
   it('draws an answered river from a green rendition the site does not carry', async () => {

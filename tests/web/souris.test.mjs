@@ -34,6 +34,6 @@ describe('a game with the mouse at the desktop\'s size', () => {
       await cliquer(page, p);
       assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.vert, `river ${riviere.index} answered on its line`);
     }
-    assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 37 / 37');
+    assert.equal(await annonce(page), 'Bonne réponse ! Le jeu est terminé. Bonnes réponses: 37 / 37.');
   });
 });

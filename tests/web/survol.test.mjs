@@ -51,7 +51,7 @@ describe('the map and the hover at ratio 1', () => {
     await viser(page, points.get(autre.index));
     await page.mouse.down();
     await page.mouse.up();
-    assert.match(await annonce(page), /Bonnes réponses: 1 \/ 2$/);
+    assert.match(await annonce(page), /Bonnes réponses: 1 \/ 2\.$/);
     for (const [r, couleur] of [[juste, Couleurs.vert], [manquee, Couleurs.rouge]]) {
       const p = points.get(r.index);
       await viser(page, ailleurs);
@@ -73,11 +73,11 @@ describe('the map and the hover at ratio 1', () => {
     await page.mouse.move(700, 650);
     assert.deepEqual(await pixel(page, p.x, p.y), Couleurs.riviereFond);
     await page.mouse.up();
-    assert.match(await annonce(page), /Bonnes réponses: 0 \/ 0$/, 'a release away from the river answers nothing');
+    assert.match(await annonce(page), /Bonnes réponses: 0 \/ 0\.$/, 'a release away from the river answers nothing');
     await viser(page, p);
     await page.mouse.down();
     await page.mouse.up();
-    assert.match(await annonce(page), /Bonnes réponses: 0 \/ 1$/, 'the next click answers');
+    assert.match(await annonce(page), /Bonnes réponses: 0 \/ 1\.$/, 'the next click answers');
   });
 
   it('lights nothing under a press begun on a button or beside the map until its release', async () => {

@@ -91,7 +91,7 @@ describe('on a phone, by finger', () => {
         `river ${riviere.index} tapped ${p.ecart} CSS pixels off its line`);
       assert.ok((await trait(page, c, riviere.bleue, 1)) > 0, `river ${riviere.index} answered turns green`);
     }
-    assert.equal(await annonce(page), 'Le jeu est terminé Bonnes réponses: 37 / 37');
+    assert.equal(await annonce(page), 'Bonne réponse ! Le jeu est terminé. Bonnes réponses: 37 / 37.');
   });
 
   it('answers nothing for a tap on bare land', async () => {

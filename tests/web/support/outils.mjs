@@ -139,3 +139,14 @@ export function pointsDoigt(echelle) {
   if (taps.size !== 37 || pres.size !== 37 || !terre) throw new Error(`points_doigt: ${texte}`);
   return { taps, pres, terre };
 }
+
+// A whole game answered right with the keyboard alone, as the core plays it when its clock
+// stands at `seconde`: per question the river asked, the keys to press (the page's key names)
+// and the live region's text after them.
+export function partieClavier(seconde) {
+  const questions = lignes('partie_clavier', lancer('partie_clavier', '', [String(seconde)]))
+    .filter((l) => l.quoi === 'question')
+    .map((l) => ({ riviere: l.riviere, touches: l.touches.split(' '), annonce: l.annonce }));
+  if (questions.length !== 37) throw new Error(`partie_clavier: ${questions.length} questions`);
+  return questions;
+}

@@ -74,9 +74,11 @@ export function masquesNoms(rivieres, ratio = 1) {
   return rivieres.flatMap((r) => r.noms.map((n) => enPixels(n, ratio, 4)));
 }
 
-// "Où est la Seine ? Bonnes réponses: 3 / 5" -> the question, the score; either may be absent.
+// "Bonne réponse ! Où est la Seine ? Bonnes réponses: 3 / 5." -> the question, the score; either
+// may be absent. What the last answer was, said first, is left aside.
 export function lireAnnonce(texte) {
-  const m = /^(.*?)\s*(?:Bonnes réponses: (\d+) \/ (\d+))?$/.exec(texte);
+  const sansVerdict = texte.replace(/^(Bonne réponse ! |Mauvaise réponse\. La rivière demandée, .*?, est montrée en rouge\. )/, '');
+  const m = /^(.*?)\s*(?:Bonnes réponses: (\d+) \/ (\d+)\.)?$/.exec(sansVerdict);
   return { question: m[1], score: m[2] === undefined ? null : [Number(m[2]), Number(m[3])] };
 }
 
@@ -184,12 +186,14 @@ export async function ecranContreToile(page) {
     c.drawImage(image, 0, 0);
     const ecran = c.getImageData(0, 0, image.width, image.height).data;
     const toile = window.hydrelleEssai.lire({ left: 0, top: 0, width: canvas.width, height: canvas.height });
-    // The buttons, with a device pixel of their edge's shade around them, in canvas pixels.
+    // The buttons, with their focus ring (seven CSS pixels around a focused one) and a device
+    // pixel of its edge's shade, in canvas pixels.
     const k = canvas.width / b.width;
+    const m = Math.ceil(7 * k) + 1;
     const boutons = [...document.querySelectorAll('button')].filter((e) => !e.hidden).map((e) => {
       const r = e.getBoundingClientRect();
-      return [Math.floor((r.left - b.x) * k) - 1, Math.floor((r.top - b.y) * k) - 1,
-        Math.ceil((r.right - b.x) * k) + 1, Math.ceil((r.bottom - b.y) * k) + 1];
+      return [Math.floor((r.left - b.x) * k) - m, Math.floor((r.top - b.y) * k) - m,
+        Math.ceil((r.right - b.x) * k) + m, Math.ceil((r.bottom - b.y) * k) + m];
     });
     let n = 0;
     const premiers = [];
