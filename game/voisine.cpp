@@ -3,6 +3,8 @@
 #include "game/voisine.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "game/survol.h"
 #include "map/carte.h"
@@ -61,6 +63,62 @@ Point Voisinage::origine(int riviere) const {
 }
 
 std::optional<PointAtteint> Voisinage::voisine(int depuis, Direction d) const {
+    if ((d == Direction::Gauche || d == Direction::Droite) && !toutJoignable()) return enRang(depuis, d);
+    return auMoindreCout(depuis, d);
+}
+
+bool Voisinage::toutJoignable() const {
+    const int n = std::min<int>(etat_.NbRivieres, NbRivieresCatalogue);
+    std::vector<std::optional<Point>> points(static_cast<std::size_t>(n + 1));
+    for (int i = 1; i <= n; ++i) points[static_cast<std::size_t>(i)] = point(i);
+    if (points == pointsJoints_) return joignable_;
+    pointsJoints_ = points;
+    joignable_ = false;
+    std::vector<bool> allumable(static_cast<std::size_t>(n + 1), false);
+    for (int i = 1; i <= n; ++i) allumable[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(i)].has_value();
+    std::vector<std::array<int, 4>> vers(static_cast<std::size_t>(n + 1));
+    for (int i = 0; i <= n; ++i) {
+        if (i > 0 && !allumable[static_cast<std::size_t>(i)]) continue;
+        for (int k = 0; k < 4; ++k) {
+            const auto v = auMoindreCout(i, static_cast<Direction>(k));
+            vers[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = v ? v->riviere : 0;
+        }
+    }
+    for (int depart = 0; depart <= n; ++depart) {
+        if (depart > 0 && !allumable[static_cast<std::size_t>(depart)]) continue;
+        std::vector<bool> vu(static_cast<std::size_t>(n + 1), false);
+        std::vector<int> file{depart};
+        vu[static_cast<std::size_t>(depart)] = true;
+        for (std::size_t k = 0; k < file.size(); ++k)
+            for (int v : vers[static_cast<std::size_t>(file[k])])
+                if (v > 0 && !vu[static_cast<std::size_t>(v)]) {
+                    vu[static_cast<std::size_t>(v)] = true;
+                    file.push_back(v);
+                }
+        for (int i = 1; i <= n; ++i)
+            if (allumable[static_cast<std::size_t>(i)] && !vu[static_cast<std::size_t>(i)]) return false;
+    }
+    joignable_ = true;
+    return true;
+}
+
+std::optional<PointAtteint> Voisinage::enRang(int depuis, Direction d) const {
+    const Point o = origine(depuis);
+    const auto avant = [](Point a, Point b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    std::optional<PointAtteint> meilleure;
+    for (int i = 1; i <= std::min<int>(etat_.NbRivieres, NbRivieresCatalogue); ++i) {
+        if (i == depuis) continue;
+        const auto p = point(i);
+        if (!p) continue;
+        // The next one beyond the origin in that order, or the one just before it.
+        if (d == Direction::Droite ? !avant(o, *p) : !avant(*p, o)) continue;
+        if (!meilleure || (d == Direction::Droite ? avant(*p, meilleure->point) : avant(meilleure->point, *p)))
+            meilleure = PointAtteint{*p, i};
+    }
+    return meilleure;
+}
+
+std::optional<PointAtteint> Voisinage::auMoindreCout(int depuis, Direction d) const {
     const Point o = origine(depuis);
     std::optional<PointAtteint> meilleure;
     long meilleurCout = 0;

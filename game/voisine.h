@@ -39,6 +39,11 @@ public:
     // that point strictly beyond the origin in direction d. Chosen: the least distance along
     // the direction plus PoidsEcart times the offset across it; of equal costs, the lower index.
     // Nothing in that direction: none.
+    //
+    // As rivers are answered and passed over, that choice can leave a river no sequence of
+    // arrows reaches. While it does, Left and Right go instead from river to river in the order
+    // of their points across the map (west to east, then north to south), which passes every
+    // river that can be lit: from nothing lit, to the first east or the last west of the centre.
     std::optional<PointAtteint> voisine(int depuis, Direction d) const;
     // From the river lit now.
     std::optional<PointAtteint> voisine(Direction d) const { return voisine(allumee(), d); }
@@ -52,11 +57,20 @@ public:
 
 private:
     Point origine(int riviere) const;
+    std::optional<PointAtteint> auMoindreCout(int depuis, Direction d) const;
+    std::optional<PointAtteint> enRang(int depuis, Direction d) const;
+    // Whether the least-cost choice reaches every river that can be lit, from nothing lit and
+    // from each of them.
+    bool toutJoignable() const;
 
     const Scene& scene_;
     const TableControles& table_;
     const EtatJeu& etat_;
     std::array<std::vector<Point>, NbRivieresCatalogue + 1> pixels_;  // index 0 unused
+    // The rivers' points toutJoignable() last answered for, and its answer: it depends on
+    // nothing else, and most presses leave them as they were.
+    mutable std::vector<std::optional<Point>> pointsJoints_;
+    mutable bool joignable_ = true;
 };
 
 }  // namespace hydrelle

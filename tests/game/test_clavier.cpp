@@ -178,5 +178,34 @@ TEST_F(Clavier, AWholeGameWithTheKeysAlone) {
     EXPECT_EQ(justes, 19);
 }
 
+// Games answered right whose draws once left a river out of the arrows' reach as the others
+// turned green: at every question every river not answered is still reachable, from nothing
+// lit and from every other.
+TEST_F(Clavier, NoRiverFallsOutOfReachAsTheOthersAreAnswered) {
+    for (std::time_t seconde : {1765000022, 1765000095}) {
+        SCOPED_TRACE("drawn at second " + std::to_string(seconde));
+        FenetreJeu f(OptionsFenetre{.images = imagesEmbarqueesPartagees(), .horloge = [seconde] { return seconde; }});
+        f.completer();
+        f.CommencerClick();
+        while (etat(f).JeuEnCours) {
+            const GrapheFleches g = lireGraphe(f);
+            for (const std::string& faute : g.fautes) ADD_FAILURE() << faute;
+            for (int depart = 0; depart <= Rivieres; ++depart) {
+                if (depart > 0 && repondue(f, depart)) continue;
+                const auto a = appuis(g, depart);
+                for (int i = 1; i <= Rivieres; ++i) {
+                    if (i == depart || repondue(f, i)) continue;
+                    ASSERT_GE(a[static_cast<std::size_t>(i)], 0)
+                        << riviere(i).radical << " out of reach from " << (depart ? riviere(depart).radical : "nothing lit");
+                }
+            }
+            allerA(f, g, etat(f).RiviereCourante);
+            if (HasFatalFailure()) return;
+            f.touche(Touche::Valider);
+        }
+        EXPECT_EQ(etat(f).NbBonnesReponses, Rivieres);
+    }
+}
+
 }  // namespace
 }  // namespace hydrelle::tests

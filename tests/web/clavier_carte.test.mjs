@@ -51,32 +51,13 @@ describe('the map by the keyboard', () => {
   it('plays a whole game of right answers with the keys the core chooses', async () => {
     await charger(s);
     const { page } = s;
-    let plan = null;
-    // A game drawn from a second whose plan the core cannot play by the arrows alone (a river
-    // left out of reach once others are answered, which the arrows' rule still allows) is reset
-    // and drawn again a second later.
-    for (let essai = 0; essai < 4 && !plan; ++essai) {
-      if (essai > 0) {
-        await page.keyboard.press('Shift+Tab');
-        await page.keyboard.press('Shift+Tab');
-        await page.keyboard.press('Enter');
-        await new Promise((r) => setTimeout(r, 1100));
-      }
-      const seconde = await commencer(page);
-      const premiere = (await demandee(page)).index;
-      // The questions are drawn from the clock's second as the game started: that one, or the
-      // next if it turned meanwhile.
-      for (const t of [seconde, seconde + 1]) {
-        try {
-          const p = partieClavier(t);
-          if (p[0].riviere === premiere) plan = p;
-        } catch (e) {
-          if (!/cannot be reached/.test(e.message)) throw e;
-        }
-        if (plan) break;
-      }
-    }
-    assert.ok(plan, 'a game the arrows can play');
+    const seconde = await commencer(page);
+    const premiere = (await demandee(page)).index;
+    // The questions are drawn from the clock's second as the game started: that one, or the
+    // next if it turned meanwhile.
+    let plan = partieClavier(seconde);
+    if (plan[0].riviere !== premiere) plan = partieClavier(seconde + 1);
+    assert.equal(plan[0].riviere, premiere, 'the plan asks what the page asks');
     for (const q of plan) {
       for (const t of q.touches) await page.keyboard.press(t);
       assert.equal(await annonce(page), q.annonce, `after river ${q.riviere}`);
